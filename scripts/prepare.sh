@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what the build needs and is missing (Debian/Ubuntu), then configures and builds.
+# Usage: scripts/prepare.sh BUILD_DIR [extra cmake arguments...]
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=$1
+shift
+
+packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 googletest libgtest-dev)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if ((${#missing[@]})); then
+    if ! command -v apt-get >/dev/null; then
+        echo "Please install: ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
+
+cmake -S "$root" -B "$build_dir" "$@"
+cmake --build "$build_dir" --parallel "$(nproc)"

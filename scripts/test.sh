@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (installing what is
+# missing) and runs them all. Under CI, warnings are errors.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+"$root/scripts/prepare.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
+    -DWERROR="$werror"
+cd "$root/build-test"
+ctest --output-on-failure

@@ -1,0 +1,183 @@
+#include "ui/qt/bindings.h"
+
+#include <QPointer>
+#include <QSignalBlocker>
+
+#include "ui/qt/units.h"
+
+namespace miv::qt {
+
+namespace {
+
+// Calls mirror(widget) on every model change for as long as the widget lives.
+template <typename Widget, typename Mirror>
+void observe(Control& model, Widget* widget, Mirror mirror) {
+    QPointer<Widget> guarded(widget);
+    model.setObserver([guarded, mirror](const Change& change) {
+        if (guarded) {
+            const QSignalBlocker blocker(guarded.data());
+            mirror(guarded.data(), change);
+        }
+    });
+}
+
+void setColours(QWidget* widget, const Control& model, QPalette::ColorRole back,
+                QPalette::ColorRole fore) {
+    QPalette palette = widget->palette();
+    if (model.backColour()) {
+        palette.setColor(back, toQColor(*model.backColour()));
+    }
+    if (model.foreColour()) {
+        palette.setColor(fore, toQColor(*model.foreColour()));
+    }
+    widget->setPalette(palette);
+}
+
+void syncSelection(const ItemList& model, QListWidget* widget) {
+    if (widget->currentRow() != model.listIndex()) {
+        widget->setCurrentRow(model.listIndex());
+    }
+    if (model.listIndex() == -1) {
+        widget->clearSelection();
+    }
+}
+
+}  // namespace
+
+void applyControl(const Control& model, QWidget* widget) {
+    widget->setGeometry(toPixels(model.geometry()));
+    widget->setVisible(model.visible());
+    widget->setEnabled(model.enabled());
+    const QString tooltip = toQString(model.tooltip());
+    widget->setToolTip(tooltip);
+    widget->setAccessibleDescription(tooltip);
+    widget->setFont(toQFont(model.font()));
+}
+
+void bindList(ItemList& model, QListWidget* widget) {
+    widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const auto applyAll = [&model](QListWidget* w) {
+        applyControl(model, w);
+        setColours(w, model, QPalette::Base, QPalette::Text);
+    };
+    applyAll(widget);
+    for (const std::string& text : model.items()) {
+        widget->addItem(toQString(text));
+    }
+    syncSelection(model, widget);
+
+    observe(model, widget, [&model, applyAll](QListWidget* w, const Change& change) {
+        switch (change.kind) {
+            case Change::Kind::Inserted:
+                w->insertItem(change.position, toQString(model.item(change.position)));
+                break;
+            case Change::Kind::Removed:
+                delete w->takeItem(change.position);
+                break;
+            case Change::Kind::Replaced:
+                w->item(change.position)->setText(toQString(model.item(change.position)));
+                break;
+            case Change::Kind::Cleared:
+                w->clear();
+                break;
+            default:
+                applyAll(w);
+                break;
+        }
+        syncSelection(model, w);
+    });
+    // Only rows the learner picks reach the model; a deselection (Ctrl+click) is put back.
+    QObject::connect(widget, &QListWidget::currentRowChanged, widget, [&model, widget](int row) {
+        if (row >= 0) {
+            model.setListIndex(row);
+        }
+        const QSignalBlocker blocker(widget);
+        syncSelection(model, widget);
+    });
+    QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [&model, widget] {
+        if (model.listIndex() >= 0 && widget->selectedItems().isEmpty()) {
+            const QSignalBlocker blocker(widget);
+            widget->item(model.listIndex())->setSelected(true);
+        }
+    });
+}
+
+void bindButton(CommandButton& model, QPushButton* widget) {
+    const auto applyAll = [&model](QPushButton* w) {
+        applyControl(model, w);
+        w->setText(toQString(model.caption()));
+        w->setAccessibleName(toQString(model.caption()));
+        if (model.backColour()) {
+            // A style sheet makes the background show whatever the platform style draws.
+            w->setStyleSheet(
+                QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
+                               "QPushButton:focus { border: 2px solid #000000; }"
+                               "QPushButton:disabled { color: #7f7f7f; }")
+                    .arg(toQColor(*model.backColour()).name()));
+        }
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](QPushButton* w, const Change&) { applyAll(w); });
+    QObject::connect(widget, &QPushButton::clicked, widget, [&model] { model.click(); });
+}
+
+void bindLabel(Label& model, QLabel* widget) {
+    const auto applyAll = [&model](QLabel* w) {
+        applyControl(model, w);
+        w->setText(toQString(model.caption()));
+        w->setAutoFillBackground(model.backColour().has_value());
+        setColours(w, model, QPalette::Window, QPalette::WindowText);
+    };
+    widget->setTextFormat(Qt::PlainText);
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    applyAll(widget);
+    observe(model, widget, [applyAll](QLabel* w, const Change&) { applyAll(w); });
+}
+
+void bindTextBox(TextBox& model, QPlainTextEdit* widget) {
+    widget->setReadOnly(model.readOnly);
+    widget->setVerticalScrollBarPolicy(model.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAlwaysOff);
+    const auto applyAll = [&model](QPlainTextEdit* w) {
+        applyControl(model, w);
+        setColours(w, model, QPalette::Base, QPalette::Text);
+        const QString text = toDisplayText(model.text());
+        if (w->toPlainText() != text) {
+            w->setPlainText(text);
+        }
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](QPlainTextEdit* w, const Change&) { applyAll(w); });
+}
+
+void bindTextBox(TextBox& model, QLineEdit* widget) {
+    widget->setReadOnly(model.readOnly);
+    widget->setAlignment(Qt::AlignCenter);
+    const auto applyAll = [&model](QLineEdit* w) {
+        applyControl(model, w);
+        setColours(w, model, QPalette::Base, QPalette::Text);
+        w->setText(toQString(model.text()));
+        w->setAccessibleName(toQString(model.text()));
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](QLineEdit* w, const Change&) { applyAll(w); });
+}
+
+void bindPicture(PictureBox& model, PictureView* widget) {
+    const auto applyAll = [&model](PictureView* w) {
+        applyControl(model, w);
+        w->setPicture(model.picture());
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](PictureView* w, const Change&) { applyAll(w); });
+    QObject::connect(widget, &PictureView::clicked, widget, [&model] { model.click(); });
+}
+
+void bindMenu(MenuCommand& model, QAction* action) {
+    action->setText(toQString(model.caption()));
+    action->setEnabled(model.enabled());
+    QObject::connect(action, &QAction::triggered, action, [&model] { model.click(); });
+}
+
+}  // namespace miv::qt

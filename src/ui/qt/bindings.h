@@ -1,0 +1,31 @@
+#pragma once
+
+// One binding per model kind: it gives the widget the model's design data, mirrors every model
+// change into the widget with the widget's signals blocked (so that a value set by the program
+// never comes back as a learner's action), and turns the learner's own action into exactly one
+// model call.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/controls/item_list.h"
+#include "ui/controls/simple_controls.h"
+#include "ui/qt/picture_view.h"
+
+namespace miv::qt {
+
+void bindList(ItemList& model, QListWidget* widget);
+void bindButton(CommandButton& model, QPushButton* widget);
+void bindLabel(Label& model, QLabel* widget);
+void bindTextBox(TextBox& model, QPlainTextEdit* widget);
+void bindTextBox(TextBox& model, QLineEdit* widget);
+void bindPicture(PictureBox& model, PictureView* widget);
+void bindMenu(MenuCommand& model, QAction* action);
+
+// Geometry, visibility, enabled state, tooltip (also the accessible description) and font.
+void applyControl(const Control& model, QWidget* widget);
+
+}  // namespace miv::qt

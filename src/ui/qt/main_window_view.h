@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "test_run/miv.h"
+
+class QListWidget;
+class QPushButton;
+class QLabel;
+class QPlainTextEdit;
+class QLineEdit;
+
+namespace miv::qt {
+
+class PictureView;
+class PictureWindowView;
+
+// The main window on screen: every control of the form at its design place, mirrored from its
+// model; the learner's clicks and keys go back to the form's handlers.
+class MainWindowView : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindowView(MIV& form, QWidget* parent = nullptr);
+    ~MainWindowView() override;
+
+    MIV& form() { return form_; }
+    QListWidget* list(int index) const { return lists_[index]; }
+    QPushButton* button(int index) const { return buttons_[index]; }
+    QLabel* countLabel() const { return countLabel_; }
+    QPlainTextEdit* textBox() const { return textBox_; }
+    QLineEdit* verdictBox() const { return verdictBox_; }
+    PictureView* thumbnail() const { return thumbnail_; }
+    QWidget* clientArea() const { return centralWidget(); }
+    PictureWindowView* pictureWindow() const { return pictureWindow_.get(); }
+
+  protected:
+    // Closing the main window through its frame ends the program, as "Exit" does.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildMenu();
+    void setTabOrder();
+
+    MIV& form_;
+    std::array<QListWidget*, 3> lists_{};
+    std::array<QPushButton*, 4> buttons_{};
+    QLabel* countLabel_ = nullptr;
+    QPlainTextEdit* textBox_ = nullptr;
+    QLineEdit* verdictBox_ = nullptr;
+    PictureView* thumbnail_ = nullptr;
+    PictureView* blankBox_ = nullptr;
+    std::unique_ptr<PictureWindowView> pictureWindow_;
+};
+
+}  // namespace miv::qt

@@ -1,0 +1,56 @@
+#include "ui/qt/window_binding.h"
+
+#include <QPointer>
+
+#include "ui/qt/units.h"
+
+namespace miv::qt {
+
+namespace {
+
+void applyWindow(const Window& model, QWidget* top, QWidget* client, int menuHeight) {
+    top->setWindowTitle(toQString(model.caption()));
+    if (model.backColour()) {
+        QPalette palette = client->palette();
+        palette.setColor(QPalette::Window, toQColor(*model.backColour()));
+        client->setPalette(palette);
+        client->setAutoFillBackground(true);
+    }
+    const QSize frame = top->frameGeometry().size() - top->geometry().size();
+    const int width = model.outerWidth() > 0 ? twipsToPixels(model.outerWidth()) - frame.width()
+                                             : twipsToPixels(model.clientWidth());
+    const int height = model.outerHeight() > 0
+                           ? twipsToPixels(model.outerHeight()) - frame.height() - menuHeight
+                           : twipsToPixels(model.clientHeight());
+    client->setFixedSize(width, height);
+    top->setFixedSize(width, height + menuHeight);
+}
+
+}  // namespace
+
+void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
+    applyWindow(model, top, client, menuHeight);
+    QPointer<QWidget> guardedTop(top);
+    QPointer<QWidget> guardedClient(client);
+    model.setObserver([&model, guardedTop, guardedClient, menuHeight](const Change& change) {
+        if (!guardedTop || !guardedClient) {
+            return;
+        }
+        switch (change.kind) {
+            case Change::Kind::Shown:
+                applyWindow(model, guardedTop, guardedClient, menuHeight);
+                guardedTop->show();
+                guardedTop->raise();
+                guardedTop->activateWindow();
+                break;
+            case Change::Kind::Hidden:
+                guardedTop->hide();
+                break;
+            default:
+                applyWindow(model, guardedTop, guardedClient, menuHeight);
+                break;
+        }
+    });
+}
+
+}  // namespace miv::qt

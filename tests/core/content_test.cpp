@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/miv_danni.h"
+
+namespace miv {
+namespace {
+
+const MIV_danni& content = MIV_danni::builtIn();
+
+TEST(BuiltInContent, HoldsTheTwentyThreePairsExactly) {
+    ASSERT_EQ(content.Danni[0].count(), 23);
+    ASSERT_EQ(content.Danni[1].count(), 23);
+    EXPECT_EQ(content.Danni[0].entry(0), "Черен глог");
+    EXPECT_EQ(content.Danni[1].entry(0), "Crataegus pentagyna");
+    EXPECT_EQ(content.Danni[0].entry(21), "Алое, сабур");
+    EXPECT_EQ(content.Danni[1].entry(22), "Paeonia");
+    // Trailing and doubled blanks are part of the texts.
+    EXPECT_EQ(content.Danni[0].entry(9), "Гръмотрън ");
+    EXPECT_EQ(content.Danni[0].entry(12), "Невен ");
+    EXPECT_EQ(content.Danni[0].entry(11), "Обикновен,  бял пелин");
+    EXPECT_EQ(content.Danni[1].entry(1), "Trifolium pratense ");
+    EXPECT_EQ(content.Danni[1].entry(6), "Tanacetum vulgare ");
+    EXPECT_EQ(content.Danni[1].entry(20), "Vaccinium myrtillus ");
+    EXPECT_EQ(content.Danni[0].entry(23), "");  // past the end
+    EXPECT_EQ(content.Danni[2].count(), 0);
+}
+
+TEST(BuiltInContent, TitleAndLayoutNumbers) {
+    const ContentList& layout = content.Danni[3];
+    ASSERT_EQ(layout.count(), 6);
+    EXPECT_EQ(layout.entry(0), std::string(kSiteAddress) + " MIV по Биология - билки в България");
+    EXPECT_EQ(layout.entry(1), "11250");
+    EXPECT_EQ(layout.entry(2), "120");
+    EXPECT_EQ(layout.entry(3), "3535");
+    EXPECT_EQ(layout.entry(4), "3760");
+    EXPECT_EQ(layout.entry(5), "5575");
+}
+
+TEST(BuiltInContent, ExplanationFlagsAndLines) {
+    const ContentList& flags = content.Otgowor[0];
+    ASSERT_EQ(flags.count(), 42);
+    EXPECT_EQ(flags.entry(0), "Ima li obqsneniq");
+    for (int n = 1; n <= 41; ++n) {
+        EXPECT_EQ(flags.entry(n), "0") << n;
+    }
+    EXPECT_EQ(flags.entry(42), "");
+    for (int n : {1, 6, 30}) {
+        const ContentList& lines = content.Otgowor[n];
+        ASSERT_EQ(lines.count(), 20) << n;
+        EXPECT_EQ(lines.entry(0), "Otgowor " + std::to_string(n));
+        EXPECT_EQ(lines.entry(1), std::to_string(n));
+        EXPECT_EQ(lines.entry(18), std::to_string(n));
+    }
+    EXPECT_EQ(content.Otgowor[1].entry(19), "1");
+    EXPECT_EQ(content.Otgowor[6].entry(19), "5");
+}
+
+TEST(BuiltInContent, InstructionHasSevenCrLfLinesWithTheirTrailingBlanks) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = content.Ukazanie.find("\r\n", start)) != std::string::npos;
+         start = end + 2) {
+        lines.push_back(content.Ukazanie.substr(start, end - start));
+    }
+    EXPECT_EQ(start, content.Ukazanie.size());  // the last line ends in CR LF too
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "Това е релационен тест.");
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(lines[i].find('\n'), std::string::npos);
+        EXPECT_EQ(lines[i].back() == ' ', i % 2 == 1) << "line " << i + 1;
+    }
+    EXPECT_EQ(lines[6],
+              "брой верни комбинации. Липсата на комбинация се отчита като грешен отговор");
+}
+
+}  // namespace
+}  // namespace miv
