@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "qt_printers.h"
 #include "test_run/miv.h"
 #include "ui/qt/main_window_view.h"
 #include "ui/qt/picture_view.h"

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "content_fixture.h"
+#include "form_driver.h"
+#include "test_run/miv.h"
+
+namespace miv {
+namespace {
+
+using testing::selectText;
+
+TEST(PictureSet, FlagsAndBoxesOfThePictureWindow) {
+    MIV_Graphika pictures;
+    const ItemList& flags = pictures.Spis_graf[0];
+    ASSERT_EQ(flags.count(), 31);
+    EXPECT_EQ(flags.item(0), "Utochnenie dali ima grafika - 30 br");
+    for (int k = 1; k <= 30; ++k) {
+        EXPECT_EQ(flags.item(k), k <= 28 ? "1" : "0") << k;
+        EXPECT_EQ(pictures.Graphika[k].picture(), k <= 28 ? k : 0) << k;
+        EXPECT_EQ(pictures.Graphika[k].geometry(), (Rect{0, 0, 1695, 1815}));
+        EXPECT_FALSE(pictures.Graphika[k].visible());
+    }
+    EXPECT_TRUE(pictures.Graphika[0].visible());
+    EXPECT_EQ(pictures.Graphika[0].picture(), 0);
+    EXPECT_EQ(pictures.window.caption(), std::string(kSiteAddress) + " - MIV picture");
+    EXPECT_FALSE(pictures.window.shown());
+}
+
+class Thumbnail : public ::testing::Test {
+  protected:
+    Thumbnail() { form.Form_Load(); }
+    MIV form;
+};
+
+TEST_F(Thumbnail, ClickOpensThePictureOfTheCurrentItemInOneWindow) {
+    MIV_Graphika* window = form.pictureWindow();
+    form.Grafika[0].click();
+    EXPECT_TRUE(window->window.shown());
+    EXPECT_EQ(window->Graphika[0].picture(), 22);
+    EXPECT_EQ(window->Graphika[0].geometry(), (Rect{0, 0, 1695, 1815}));
+    EXPECT_EQ(window->window.outerWidth(), 1795);
+    EXPECT_EQ(window->window.outerHeight(), 2065);
+
+    form.Grafika[0].click();
+    EXPECT_EQ(form.pictureWindow(), window);
+    EXPECT_TRUE(window->window.shown());
+
+    selectText(form, 0, "Божур");
+    EXPECT_FALSE(window->window.shown());
+    EXPECT_EQ(form.Grafika[0].picture(), 23);
+    form.Grafika[0].click();
+    EXPECT_EQ(window->Graphika[0].picture(), 23);
+}
+
+TEST_F(Thumbnail, RightSelectionsAndPairingLeaveItAlone) {
+    form.Grafika[0].click();
+    selectText(form, 1, "Aloe");
+    form.Uprawl[0].click();
+    EXPECT_TRUE(form.pictureWindow()->window.shown());
+    EXPECT_EQ(form.Grafika[0].picture(), 22);
+}
+
+TEST_F(Thumbnail, ItemNumbersWithoutAPictureShowNothing) {
+    for (int n : {0, -1, 29, 30, 31, 1000}) {
+        form.Grafika[0].click();
+        form.Smeni_kartinka(static_cast<int16>(n));
+        EXPECT_EQ(form.Grafika[0].picture(), 0) << n;
+        EXPECT_FALSE(form.pictureWindow()->window.shown()) << n;
+        form.Tekusht_nomer = static_cast<int16>(n);
+        form.Grafika[0].click();  // a flag that is not above 0 opens nothing
+        EXPECT_FALSE(form.pictureWindow()->window.shown()) << n;
+    }
+}
+
+TEST(ThumbnailOtherContent, AnItemWhoseFlagIsZeroLeavesTheThumbnailEmpty) {
+    const MIV_danni content = testing::makeContent(30, 30);
+    MIV form(content);
+    form.Form_Load();
+    selectText(form, 0, "Л29");
+    EXPECT_EQ(form.Tekusht_nomer, 29);
+    EXPECT_EQ(form.Grafika[0].picture(), 0);
+    form.Grafika[0].click();
+    EXPECT_FALSE(form.pictureWindow()->window.shown());
+    selectText(form, 0, "Л28");
+    form.Grafika[0].click();
+    EXPECT_TRUE(form.pictureWindow()->window.shown());
+    EXPECT_EQ(form.pictureWindow()->Graphika[0].picture(), 28);
+}
+
+}  // namespace
+}  // namespace miv
