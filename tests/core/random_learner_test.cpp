@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "random_learner.h"
+#include "test_run/miv.h"
+
+namespace miv::testing {
+namespace {
+
+// A fixed set of seeds over every content set: 6 contents x 6 seeds x 6000 actions = 216,000
+// actions per run, each followed by the full set of checks.
+constexpr std::uint32_t kSeeds[] = {1, 2, 3, 42, 2024, 65537};
+constexpr std::size_t kActionsPerSeed = 6000;
+
+class RandomLearner : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RandomLearner, NoSequenceOfActionsBreaksTheForm) {
+    const MIV_danni content = learnerContent(GetParam());
+    for (std::uint32_t seed : kSeeds) {
+        const LearnerReport report = runRandomLearner(content, seed, kActionsPerSeed);
+        EXPECT_FALSE(report.failure.has_value()) << GetParam() << ", " << report.describe(seed);
+        EXPECT_GE(report.testsGraded, 5u) << GetParam() << ", seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, RandomLearner, ::testing::ValuesIn(learnerContentNames()),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char c : info.param) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+// The checks notice a broken form, and the reproducer shrinks to the few actions that matter.
+TEST(RandomLearnerChecks, APlantedFaultIsFoundAndShrunk) {
+    const MIV_danni content = learnerContent("built-in");
+    const struct {
+        const char* what;
+        PlantedFault fault;
+        const char* expectedMessage;
+    } faults[] = {
+        {"pair line edited",
+         [](MIV& form) {
+             if (form.Slowo[2].count() >= 2) {
+                 form.Slowo[2].setItem(1, "?");
+             }
+         },
+         "pair line 1"},
+        {"left number lost",
+         [](MIV& form) {
+             if (form.Slowo[2].count() == 3) {
+                 form.dum_N[2].setItem(2, "0");
+             }
+         },
+         "side 0"},
+        {"grading enabled too early",
+         [](MIV& form) {
+             if (form.Slowo[2].count() == 1) {
+                 form.Uprawl[2].setEnabled(true);
+             }
+         },
+         "Uprawl(2)"},
+    };
+    for (const auto& planted : faults) {
+        const LearnerReport report = runRandomLearner(content, 7, 5000, planted.fault);
+        ASSERT_TRUE(report.failure.has_value()) << planted.what;
+        EXPECT_NE(report.failure->message.find(planted.expectedMessage), std::string::npos)
+            << planted.what << ": " << report.describe(7);
+        EXPECT_LE(report.reproducer.size(), 10u) << planted.what << ": " << report.describe(7);
+        EXPECT_EQ(report.failure->actionIndex + 1, report.reproducer.size());
+    }
+}
+
+}  // namespace
+}  // namespace miv::testing
