@@ -15,8 +15,12 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGoldenAngle = 2.39996322972865332;
 
-double rad(double deg) { return deg * kPi / 180.0; }
-double deg(double r) { return r * 180.0 / kPi; }
+double rad(double deg) {
+    return deg * kPi / 180.0;
+}
+double deg(double r) {
+    return r * 180.0 / kPi;
+}
 
 // Midrib position of a leaf at t (0..1) in local coordinates.
 double leafX(const LeafShape& s, double t) {
@@ -31,7 +35,9 @@ double leafX(const LeafShape& s, double t) {
     return x * s.length;
 }
 
-double leafMidY(const LeafShape& s, double t) { return s.bend * s.length * t * t; }
+double leafMidY(const LeafShape& s, double t) {
+    return s.bend * s.length * t * t;
+}
 
 QPainterPath halfOutline(const LeafShape& s, double side) {
     const int n = std::max(60, s.teeth * 10);
@@ -94,18 +100,20 @@ Axis makeAxis(QPointF base, double angleDeg, double length, double bend) {
     return Axis{base, ctrl, end};
 }
 
-LeafShape scaled(const LeafShape& s, double k) { return scaledLeaf(s, k); }
+LeafShape scaled(const LeafShape& s, double k) {
+    return scaledLeaf(s, k);
+}
 
-void dividedLevel(QPainter& p, QPointF base, double angleDeg, double length, int level,
-                  int pairs, const DividedSpec& s, const LeafLook& lk) {
+void dividedLevel(QPainter& p, QPointF base, double angleDeg, double length, int level, int pairs,
+                  const DividedSpec& s, const LeafLook& lk) {
     if (level <= 0) {
         drawLeaf(p, base, angleDeg, scaled(s.segment, length / s.segment.length), lk);
         return;
     }
     const double bend = level == s.levels ? s.bend : s.bend * 0.5;
     Axis ax = makeAxis(base, angleDeg, length, bend);
-    p.setPen(QPen(s.rachisColor, s.rachisWidth * (0.55 + 0.45 * level / s.levels),
-                  Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(s.rachisColor, s.rachisWidth * (0.55 + 0.45 * level / s.levels), Qt::SolidLine,
+                  Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath r(ax.a);
     r.quadTo(ax.c, ax.b);
@@ -134,7 +142,9 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                             float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
-QPointF lerp(QPointF a, QPointF b, double t) { return a + (b - a) * t; }
+QPointF lerp(QPointF a, QPointF b, double t) {
+    return a + (b - a) * t;
+}
 
 QPointF polar(QPointF origin, double angleDeg, double distance) {
     return origin + QPointF(std::cos(rad(angleDeg)), std::sin(rad(angleDeg))) * distance;
@@ -271,7 +281,7 @@ void drawPinnate(QPainter& p, QPointF base, double angleDeg, const PinnateSpec& 
     p.drawPath(r);
     for (int i = s.pairs - 1; i >= 0; --i) {
         double t = s.stalk + (1.0 - s.stalk) * (s.terminal ? i / double(s.pairs)
-                                                            : i / std::max(1.0, s.pairs - 1.0));
+                                                           : i / std::max(1.0, s.pairs - 1.0));
         double k = 1.0 - (1.0 - s.taper) * (s.pairs > 1 ? i / (s.pairs - 1.0) : 0.0);
         LeafShape leaflet = scaled(s.leaflet, k);
         double a = ax.angleAt(t);
@@ -499,9 +509,9 @@ void drawTinyFlower(QPainter& p, QPointF c, double r, int petals, const QColor& 
     p.drawEllipse(c, r * 0.3, r * 0.3);
 }
 
-void drawComposite(QPainter& p, QPointF c, int rays, double rayLen, double rayWidth,
-                   double discR, double tilt, const CompositeLook& lk, Rng& rng, int rows,
-                   double droop, double discHeight) {
+void drawComposite(QPainter& p, QPointF c, int rays, double rayLen, double rayWidth, double discR,
+                   double tilt, const CompositeLook& lk, Rng& rng, int rows, double droop,
+                   double discHeight) {
     LeafShape ray;
     ray.width = rayWidth;
     ray.widest = 0.6;
@@ -635,7 +645,9 @@ void drawUmbel(QPainter& p, QPointF apex, const UmbelSpec& s, Rng& rng) {
         p.setPen(QPen(s.ray, s.compound ? 0.6 : 0.45, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(apex, s.compound ? hb : h.pos);
         if (!s.compound) {
-            drawTinyFlower(p, h.pos, s.floretR * 2, 5, s.floret, s.eye, rng.range(0, 72));
+            p.setPen(QPen(s.floretEdge, 0.4));
+            p.setBrush(s.floret);
+            p.drawEllipse(h.pos, s.floretR, s.floretR);
             continue;
         }
         std::vector<QPointF> fl;
@@ -652,20 +664,21 @@ void drawUmbel(QPainter& p, QPointF apex, const UmbelSpec& s, Rng& rng) {
             p.drawLine(hb, f);
         }
         for (const QPointF& f : fl) {
-            if (s.floretR >= 1.1) {
-                drawTinyFlower(p, f, s.floretR, 5, s.floret, s.eye, rng.range(0, 72));
-            } else {
-                p.setPen(QPen(s.floretEdge, 0.3));
-                p.setBrush(s.floret);
-                p.drawEllipse(f, s.floretR, s.floretR);
+            p.setPen(QPen(s.floretEdge, 0.4));
+            p.setBrush(s.floret);
+            p.drawEllipse(f, s.floretR, s.floretR * 0.9);
+            if (s.floretR >= 1.2) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(s.eye);
+                p.drawEllipse(f, s.floretR * 0.38, s.floretR * 0.38);
             }
         }
     }
 }
 
-void drawSpike(QPainter& p, QPointF base, double angleDeg, double length, int count,
-               double size0, double size1, const FlowerFn& flower, const QColor& axis,
-               double axisWidth, double bend) {
+void drawSpike(QPainter& p, QPointF base, double angleDeg, double length, int count, double size0,
+               double size1, const FlowerFn& flower, const QColor& axis, double axisWidth,
+               double bend) {
     Axis ax = makeAxis(base, angleDeg, length, bend);
     p.setPen(QPen(axis, axisWidth, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);

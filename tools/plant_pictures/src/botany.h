@@ -18,7 +18,7 @@ namespace botany {
 
 // Deterministic pseudo random numbers, so every run paints the same pictures.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
     double next() {
         state_ = state_ * 1664525u + 1013904223u;
@@ -26,7 +26,7 @@ public:
     }
     double range(double lo, double hi) { return lo + (hi - lo) * next(); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
@@ -101,11 +101,11 @@ void drawPinnate(QPainter& p, QPointF base, double angleDeg, const PinnateSpec& 
 // Finely divided (bi- or tripinnate) fern-like leaf built from small segments.
 struct DividedSpec {
     double length = 60;
-    int levels = 2;        // 1 = pinnate, 2 = bipinnate, 3 = tripinnate
-    int pairs = 6;         // pinnae pairs on the main rachis
-    double spread = 55;    // angle of the pinnae
+    int levels = 2;            // 1 = pinnate, 2 = bipinnate, 3 = tripinnate
+    int pairs = 6;             // pinnae pairs on the main rachis
+    double spread = 55;        // angle of the pinnae
     double pinnaRatio = 0.45;  // length of the lowest pinna relative to its rachis
-    LeafShape segment;     // the smallest segment
+    LeafShape segment;         // the smallest segment
     double bend = 0.0;
     QColor rachisColor = QColor(110, 140, 70);
     double rachisWidth = 0.8;
@@ -165,9 +165,9 @@ struct CompositeLook {
     QColor disc;
     QColor discDark;
 };
-void drawComposite(QPainter& p, QPointF c, int rays, double rayLen, double rayWidth,
-                   double discR, double tilt, const CompositeLook& lk, Rng& rng, int rows = 1,
-                   double droop = 0.0, double discHeight = 0.0);
+void drawComposite(QPainter& p, QPointF c, int rays, double rayLen, double rayWidth, double discR,
+                   double tilt, const CompositeLook& lk, Rng& rng, int rows = 1, double droop = 0.0,
+                   double discHeight = 0.0);
 
 // Pea flower in side view pointing along angleDeg.
 void drawPeaFlower(QPainter& p, QPointF base, double angleDeg, double size, const QColor& banner,
@@ -176,33 +176,33 @@ void drawPeaFlower(QPainter& p, QPointF base, double angleDeg, double size, cons
 // Compound umbel: rays from the apex carry small umbels of florets.
 struct UmbelSpec {
     int rays = 9;
-    double width = 40;      // diameter of the umbel seen from the side
-    double height = 18;     // length of the rays
-    double depth = 0.25;    // squash of the umbel's top view (perspective)
-    int florets = 10;       // florets per umbellet
+    double width = 40;    // diameter of the umbel seen from the side
+    double height = 18;   // length of the rays
+    double depth = 0.25;  // squash of the umbel's top view (perspective)
+    int florets = 10;     // florets per umbellet
     double umbelletR = 5;
     double floretR = 1.2;
     bool compound = true;
     QColor ray = QColor(120, 150, 80);
     QColor floret = QColor(250, 250, 245);
-    QColor floretEdge = QColor(190, 190, 170);
+    QColor floretEdge = QColor(170, 170, 150);
     QColor eye = QColor(210, 200, 150);
 };
 void drawUmbel(QPainter& p, QPointF apex, const UmbelSpec& s, Rng& rng);
 
 // Flowers along an axis, larger at the bottom, buds at the tip.
 using FlowerFn = std::function<void(QPainter&, QPointF, double size, double sideAngle)>;
-void drawSpike(QPainter& p, QPointF base, double angleDeg, double length, int count,
-               double size0, double size1, const FlowerFn& flower, const QColor& axis,
-               double axisWidth, double bend = 0.0);
+void drawSpike(QPainter& p, QPointF base, double angleDeg, double length, int count, double size0,
+               double size1, const FlowerFn& flower, const QColor& axis, double axisWidth,
+               double bend = 0.0);
 
 // ---------------------------------------------------------------- fruits --
 
 struct BerryLook {
     QColor color;
-    double shine = 0.8;   // highlight strength
-    bool bloom = false;   // waxy bloom (bilberry, plum)
-    bool crown = false;   // calyx scar ring on top
+    double shine = 0.8;  // highlight strength
+    bool bloom = false;  // waxy bloom (bilberry, plum)
+    bool crown = false;  // calyx scar ring on top
     QColor crownColor = QColor(40, 30, 30);
 };
 void drawBerry(QPainter& p, QPointF c, double r, const BerryLook& lk);

@@ -37,8 +37,8 @@ Info parse(const unsigned char* data, std::size_t size) {
             seg[3] == 'F' && seg[4] == 0) {
             info.jfif = true;
         }
-        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                     marker != 0xCC;
+        bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (marker == 0xC0) {
                 info.baseline = true;

@@ -86,8 +86,8 @@ void writeSheet(const QString& dir, const QString& sheetPath,
             continue;
         }
         QPoint at(int(i % cols) * cell + 6, int(i / cols) * cell + 6);
-        p.drawImage(at, img.scaled(img.size() * scale, Qt::IgnoreAspectRatio,
-                                   Qt::FastTransformation));
+        p.drawImage(at,
+                    img.scaled(img.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(40, 80, 230), 2, Qt::DashLine));
         p.drawRect(QRect(at, QSize(kWindowW, kWindowH) * scale));
@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: plant_pictures OUTPUT_DIR [--sheet SHEET.png] [--only N,M,...]\n");
+        std::fprintf(stderr,
+                     "usage: plant_pictures OUTPUT_DIR [--sheet SHEET.png] [--only N,M,...]\n");
         return 2;
     }
     const QString dir = args[1];
@@ -143,8 +144,8 @@ int main(int argc, char** argv) {
         f.close();
         jpeg::Info info = jpeg::parse(reinterpret_cast<const unsigned char*>(bytes.constData()),
                                       std::size_t(bytes.size()));
-        bool ok = info.isBaselineJfifRgb() && info.width == plant.width &&
-                  info.height == plant.height;
+        bool ok =
+            info.isBaselineJfifRgb() && info.width == plant.width && info.height == plant.height;
         allOk = allOk && ok;
         total += int(bytes.size());
         targetTotal += plant.targetBytes;

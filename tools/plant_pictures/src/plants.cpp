@@ -100,11 +100,10 @@ void drawBlackHawthorn(QPainter& p, const QSize&) {
     drawStem(p, QPointF(62, 60), QPointF(52, 44), QPointF(40, 34), 1.6, 1.0, kBark);
     drawLeaf(p, QPointF(60, 58), 118, leaf, lk);
     drawLeaf(p, QPointF(70, 64), -62, leaf, lk);
-    hawthornFlowers(p, QPointF(90, 48), QPointF(90, 22), 24, 15, 8, 7.2,
-                    QColor(150, 60, 110), rng);
+    hawthornFlowers(p, QPointF(90, 48), QPointF(90, 22), 24, 15, 8, 7.2, QColor(150, 60, 110), rng);
     BerryLook haw{QColor(42, 28, 44), 0.75, false, true, QColor(20, 14, 20)};
-    drawBerryCluster(p, QPointF(42, 38), QPointF(28, 22), 20, 14, 11, 5.0, haw,
-                     QColor(120, 70, 60), rng);
+    drawBerryCluster(p, QPointF(42, 38), QPointF(28, 22), 20, 14, 11, 5.0, haw, QColor(120, 70, 60),
+                     rng);
 }
 
 // 2. Trifolium pratense: round pink-purple head, trifoliate leaves with a pale chevron.
@@ -148,11 +147,11 @@ void drawCommonHawthorn(QPainter& p, const QSize&) {
     drawLeaf(p, QPointF(98, 84), 30, leaf, lk);
     drawLeaf(p, QPointF(72, 70), 132, leaf, lk);
     drawLeaf(p, QPointF(64, 64), -84, scaledLeaf(leaf, 0.9), lk);
-    hawthornFlowers(p, QPointF(108, 60), QPointF(112, 28), 28, 18, 9, 7.2,
-                    QColor(220, 90, 130), rng);
+    hawthornFlowers(p, QPointF(108, 60), QPointF(112, 28), 28, 18, 9, 7.2, QColor(220, 90, 130),
+                    rng);
     BerryLook haw{QColor(196, 30, 34), 0.9, false, true, QColor(70, 20, 20)};
-    drawBerryCluster(p, QPointF(52, 56), QPointF(36, 34), 22, 18, 12, 5.0, haw,
-                     QColor(120, 80, 50), rng);
+    drawBerryCluster(p, QPointF(52, 56), QPointF(36, 34), 22, 18, 12, 5.0, haw, QColor(120, 80, 50),
+                     rng);
 }
 
 namespace {
@@ -200,41 +199,44 @@ void yellowButton(QPainter& p, QPointF c, double r, Rng& rng) {
     }
 }
 
-// Monkshood flower: a tall hood with a forward beak over two round side sepals.
+// Monkshood flower in side view: a tall hood with a forward visor over the
+// rounded side sepal and two small lower sepals.
 void helmetFlower(QPainter& p, QPointF c, double s, bool mirror) {
     p.save();
     p.translate(c);
     if (mirror) {
         p.scale(-1, 1);
     }
-    QColor deep(58, 40, 140);
-    QColor light(122, 96, 210);
+    QColor deep(56, 36, 136);
+    QColor light(120, 92, 212);
     QLinearGradient g(-s * 0.4, -s, s * 0.4, 0);
     g.setColorAt(0, light);
     g.setColorAt(1, deep);
-    p.setPen(QPen(deep.darker(150), 0.45));
-    // Lower sepals.
+    p.setPen(QPen(deep.darker(160), 0.45));
     p.setBrush(deep);
-    p.drawEllipse(QPointF(-s * 0.05, s * 0.42), s * 0.1, s * 0.2);
-    p.drawEllipse(QPointF(s * 0.14, s * 0.4), s * 0.1, s * 0.18);
-    // Side sepals.
+    p.drawEllipse(QPointF(s * 0.12, s * 0.36), s * 0.07, s * 0.16);
+    p.drawEllipse(QPointF(s * 0.28, s * 0.32), s * 0.07, s * 0.15);
+    QPainterPath hood(QPointF(-s * 0.3, s * 0.12));
+    hood.cubicTo(QPointF(-s * 0.42, -s * 0.4), QPointF(-s * 0.3, -s * 0.95),
+                 QPointF(s * 0.02, -s * 0.95));
+    hood.cubicTo(QPointF(s * 0.3, -s * 0.95), QPointF(s * 0.34, -s * 0.45),
+                 QPointF(s * 0.56, -s * 0.1));
+    hood.cubicTo(QPointF(s * 0.4, -s * 0.12), QPointF(s * 0.25, -s * 0.2),
+                 QPointF(s * 0.1, -s * 0.12));
+    hood.cubicTo(QPointF(0, -s * 0.05), QPointF(-s * 0.1, s * 0.05), QPointF(-s * 0.3, s * 0.12));
     p.setBrush(g);
-    p.drawEllipse(QPointF(-s * 0.28, s * 0.12), s * 0.26, s * 0.3);
-    p.drawEllipse(QPointF(s * 0.32, s * 0.14), s * 0.24, s * 0.28);
-    // Hood.
-    QPainterPath hood(QPointF(-s * 0.42, s * 0.05));
-    hood.cubicTo(QPointF(-s * 0.5, -s * 0.6), QPointF(-s * 0.1, -s * 0.95),
-                 QPointF(s * 0.15, -s * 0.78));
-    hood.cubicTo(QPointF(s * 0.32, -s * 0.62), QPointF(s * 0.42, -s * 0.25),
-                 QPointF(s * 0.58, -s * 0.08));
-    hood.cubicTo(QPointF(s * 0.4, -s * 0.02), QPointF(s * 0.3, 0), QPointF(s * 0.18, -s * 0.05));
-    hood.cubicTo(QPointF(s * 0.05, -s * 0.1), QPointF(-s * 0.2, 0), QPointF(-s * 0.42, s * 0.05));
     p.drawPath(hood);
-    p.setPen(QPen(light.lighter(125), 0.6));
+    // Side sepal.
+    QRadialGradient sg(QPointF(s * 0.05, s * 0.05), s * 0.4);
+    sg.setColorAt(0, light);
+    sg.setColorAt(1, deep);
+    p.setBrush(sg);
+    p.drawEllipse(QPointF(s * 0.1, s * 0.1), s * 0.3, s * 0.22);
+    p.setPen(QPen(light.lighter(120), 0.5));
     p.setBrush(Qt::NoBrush);
-    QPainterPath shine(QPointF(-s * 0.3, -s * 0.1));
-    shine.quadTo(QPointF(-s * 0.3, -s * 0.6), QPointF(s * 0.05, -s * 0.72));
-    p.drawPath(shine);
+    QPainterPath ridge(QPointF(-s * 0.22, -s * 0.1));
+    ridge.quadTo(QPointF(-s * 0.25, -s * 0.75), QPointF(s * 0.02, -s * 0.8));
+    p.drawPath(ridge);
     p.restore();
 }
 
@@ -318,8 +320,8 @@ void drawHartsTongue(QPainter& p, const QSize&) {
         f.bend = bends[i];
         if (i == 5) {
             // Underside of one frond: paler, with oblique rust-brown sori.
-            LeafLook under = look(QColor(170, 196, 120), QColor(146, 176, 104),
-                                  QColor(188, 208, 150), 0);
+            LeafLook under =
+                look(QColor(170, 196, 120), QColor(146, 176, 104), QColor(188, 208, 150), 0);
             drawLeaf(p, root, angles[i], f, under);
             p.save();
             p.translate(root);
@@ -380,26 +382,32 @@ void drawVervain(QPainter& p, const QSize&) {
     drawLeaf(p, QPointF(110, 96), 20, leaf, lk);
     drawLeaf(p, QPointF(90, 62), 150, scaledLeaf(lanceolate(22, 6), 1.0), lk);
     drawLeaf(p, QPointF(115, 110), 150, scaledLeaf(leaf, 1.1), lk);
-    // Each spike: tiny open flowers near the tip, green buds and fruits below.
+    // Each spike: a few tiny open flowers below the buds at the tip, small
+    // green fruits pressed to the axis further down.
     auto spike = [&](QPointF base, double angle, double length) {
         QPointF tip = polar(base, angle, length);
-        p.setPen(QPen(stem, 0.7, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(stem, 0.8, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(base, tip);
-        for (double t = 0.05; t < 1.0; t += 0.06) {
+        int k = 0;
+        for (double t = 0.06; t < 0.66; t += 0.06, ++k) {
             QPointF at = polar(base, angle, length * t);
-            double side = (int(t * 100) % 2) ? 1 : -1;
-            if (t < 0.6) {
-                p.setPen(QPen(stem.darker(115), 0.3));
-                p.setBrush(QColor(128, 150, 86));
-                p.drawEllipse(polar(at, angle + side * 90, 0.8), 0.8, 1.2);
-            } else {
-                drawTinyFlower(p, polar(at, angle + side * 90, 2.2), 3.3, 5,
-                               QColor(206, 176, 226), QColor(250, 246, 252), rng.range(0, 72));
-            }
+            double side = (k % 2) ? 1 : -1;
+            p.setPen(QPen(stem.darker(115), 0.3));
+            p.setBrush(QColor(128, 150, 86));
+            p.drawEllipse(polar(at, angle + side * 90, 0.9), 0.9, 0.9);
         }
-        QPointF bud = polar(base, angle, length + 1.5);
-        p.setBrush(QColor(170, 140, 200));
-        p.drawEllipse(bud, 1.1, 1.1);
+        const double flowers[4] = {0.68, 0.76, 0.84, 0.91};
+        for (int i = 0; i < 4; ++i) {
+            QPointF at = polar(base, angle, length * flowers[i]);
+            double side = (i % 2) ? 1 : -1;
+            drawTinyFlower(p, polar(at, angle + side * 90, 2.4), 2.8, 5, QColor(214, 186, 234),
+                           QColor(150, 100, 180), rng.range(0, 72));
+        }
+        p.setPen(QPen(QColor(120, 100, 140), 0.3));
+        p.setBrush(QColor(176, 150, 196));
+        for (double t = 0.96; t <= 1.05; t += 0.045) {
+            p.drawEllipse(polar(base, angle, length * t), 0.9, 0.9);
+        }
     };
     spike(QPointF(40, 26), -150, 36);
     spike(QPointF(84, 8), -120, 6);
@@ -461,12 +469,14 @@ void drawMonkshood(QPainter& p, const QSize&) {
     // The raceme.
     FlowerFn flower = [](QPainter& q, QPointF at, double size, double side) {
         bool right = std::cos(side * 3.14159 / 180.0) > 0;
-        QPointF f = polar(at, side, size * 0.55);
+        QPointF f = polar(at, side, size * 0.5);
         q.setPen(QPen(QColor(86, 120, 60), 0.7));
         q.drawLine(at, f);
         helmetFlower(q, f + QPointF(0, size * 0.3), size, !right);
     };
-    drawSpike(p, QPointF(44, 62), -96, 60, 6, 17, 8, flower, kStem.darker(110), 1.6, 0.05);
+    drawStem(p, QPointF(52, 84), QPointF(72, 76), QPointF(80, 64), 1.2, 1.0, kStem);
+    drawPalmate(p, QPointF(80, 64), -30, scaledLeaf(seg, 0.85), 5, 250, lk, false, 0.75);
+    drawSpike(p, QPointF(44, 62), -96, 62, 6, 19, 9, flower, kStem.darker(110), 1.6, 0.05);
 }
 
 // 9. Taraxacum: yellow flower head, a seed clock, toothed rosette leaves.
@@ -494,8 +504,8 @@ void drawDandelion(QPainter& p, const QSize&) {
     drawStem(p, root, QPointF(120, 100), QPointF(132, 62), 1.8, 1.6, stalk);
     // Closed bud.
     LeafShape bract = lanceolate(16, 8);
-    drawLeaf(p, QPointF(132, 64), -92, bract, look(QColor(120, 160, 80), QColor(90, 130, 60),
-                                                    QColor(), 0));
+    drawLeaf(p, QPointF(132, 64), -92, bract,
+             look(QColor(120, 160, 80), QColor(90, 130, 60), QColor(), 0));
     p.setBrush(QColor(240, 200, 40));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(132, 50), 2.0, 3.0);
@@ -525,21 +535,24 @@ void drawRestharrow(QPainter& p, const QSize&) {
     const QPointF spines[5] = {{72, 92}, {44, 42}, {88, 128}, {100, 82}, {36, 24}};
     const double spineAngle[5] = {200, -20, -10, 190, 170};
     for (int i = 0; i < 5; ++i) {
-        drawThorn(p, spines[i], spineAngle[i], 11, 1.6, QColor(160, 120, 90));
+        drawThorn(p, spines[i], spineAngle[i], 13, 2.2, QColor(150, 110, 84));
     }
     drawTrifoliate(p, QPointF(60, 74), -150, 4, leaflet, lk, 45, 3);
     drawTrifoliate(p, QPointF(50, 52), -10, 4, scaledLeaf(leaflet, 0.9), lk, 45, 3);
+    drawTrifoliate(p, QPointF(54, 62), 10, 8, scaledLeaf(leaflet, 1.1), lk, 45, 3);
+    drawTrifoliate(p, QPointF(40, 36), 170, 6, leaflet, lk, 45, 3);
     drawTrifoliate(p, QPointF(86, 118), 200, 5, scaledLeaf(leaflet, 1.1), lk, 45, 3);
     drawTrifoliate(p, QPointF(104, 90), -40, 4, leaflet, lk, 45, 3);
     drawTrifoliate(p, QPointF(90, 142), 10, 5, scaledLeaf(leaflet, 1.1), lk, 45, 3);
     const QColor banner(236, 118, 168);
     const QColor keel(250, 214, 230);
     const QColor calyx(110, 150, 76);
-    drawPeaFlower(p, QPointF(38, 32), 190, 16, banner, keel, calyx);
-    drawPeaFlower(p, QPointF(50, 54), -15, 17, banner, keel, calyx);
-    drawPeaFlower(p, QPointF(62, 72), 200, 15, banner, keel, calyx);
-    drawPeaFlower(p, QPointF(108, 72), -20, 14, banner, keel, calyx);
-    drawPeaFlower(p, QPointF(30, 10), 200, 11, banner.darker(110), keel, calyx);
+    drawPeaFlower(p, QPointF(38, 32), 190, 21, banner, keel, calyx);
+    drawPeaFlower(p, QPointF(50, 54), -15, 22, banner, keel, calyx);
+    drawPeaFlower(p, QPointF(62, 74), 200, 20, banner, keel, calyx);
+    drawPeaFlower(p, QPointF(108, 72), -20, 18, banner, keel, calyx);
+    drawPeaFlower(p, QPointF(46, 40), -30, 16, banner, keel, calyx);
+    drawPeaFlower(p, QPointF(30, 12), 200, 14, banner.darker(110), keel, calyx);
 }
 
 // 11. Althaea officinalis: pale pink five-petalled flowers, velvety grey-green leaves.
@@ -559,21 +572,21 @@ void drawMarshMallow(QPainter& p, const QSize&) {
     FlowerLook fl;
     fl.petal = QColor(252, 232, 238);
     fl.petalBase = QColor(232, 160, 196);
-    fl.edge = QColor(214, 170, 190);
+    fl.edge = QColor(200, 140, 170);
     fl.center = QColor(176, 90, 150);
     fl.centerRadius = 2.6;
     fl.petalVeins = 3;
     fl.veinColor = QColor(210, 130, 170, 120);
-    LeafShape petal = roundPetal(15);
-    petal.notch = 0.08;
-    petal.widest = 0.7;
+    LeafShape petal = roundPetal(17);
+    petal.width = 15;
+    petal.notch = 0.1;
+    petal.widest = 0.72;
     drawStem(p, QPointF(60, 40), QPointF(40, 32), QPointF(30, 28), 1.0, 0.8, stem);
     drawRadialFlower(p, QPointF(30, 28), 5, petal, 10, 0.95, fl);
-    drawStamens(p, QPointF(30, 28), 2.4, 10, QColor(230, 200, 220), QColor(150, 60, 120), 0.6,
-                rng);
+    drawRadialFlower(p, QPointF(30, 28), 5, scaledLeaf(petal, 0.3), 46, 0.95, fl);
+    drawStamens(p, QPointF(30, 28), 2.4, 10, QColor(230, 200, 220), QColor(150, 60, 120), 0.6, rng);
     drawRadialFlower(p, QPointF(72, 22), 5, scaledLeaf(petal, 0.85), 40, 0.8, fl);
-    drawStamens(p, QPointF(72, 22), 2.0, 8, QColor(230, 200, 220), QColor(150, 60, 120), 0.6,
-                rng);
+    drawStamens(p, QPointF(72, 22), 2.0, 8, QColor(230, 200, 220), QColor(150, 60, 120), 0.6, rng);
     p.setPen(QPen(QColor(120, 140, 100), 0.4));
     p.setBrush(QColor(190, 200, 170));
     p.drawEllipse(QPointF(52, 56), 2.6, 3.4);
@@ -583,22 +596,22 @@ void drawMarshMallow(QPainter& p, const QSize&) {
 // 12. Artemisia absinthium: silvery finely divided leaves, tiny drooping yellow heads.
 void drawWormwood(QPainter& p, const QSize&) {
     Rng rng(12);
-    LeafLook lk = look(QColor(196, 206, 186), QColor(164, 178, 156), QColor(), 0);
-    lk.outline = 0.45;
+    LeafLook lk = look(QColor(184, 198, 176), QColor(146, 164, 142), QColor(), 0);
+    lk.outline = 0.5;
     const QColor stem(160, 172, 150);
     LeafShape seg;
-    seg.length = 8;
-    seg.width = 3.2;
+    seg.length = 11;
+    seg.width = 4.0;
     seg.widest = 0.55;
     seg.roundness = 0.5;
     DividedSpec leaf;
-    leaf.length = 40;
+    leaf.length = 46;
     leaf.levels = 2;
     leaf.pairs = 3;
     leaf.spread = 50;
-    leaf.pinnaRatio = 0.5;
+    leaf.pinnaRatio = 0.55;
     leaf.segment = seg;
-    leaf.rachisColor = QColor(150, 164, 140);
+    leaf.rachisColor = QColor(140, 156, 132);
     drawStem(p, QPointF(140, 122), QPointF(118, 70), QPointF(80, 30), 2.6, 1.6, stem);
     drawDivided(p, QPointF(128, 94), 170, leaf, lk);
     drawDivided(p, QPointF(132, 104), 10, leaf, lk);
@@ -663,23 +676,24 @@ void drawHemlock(QPainter& p, const QSize&) {
     // Purple spots and blotches on the stem.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(130, 40, 70, 210));
-    for (double y = 48; y < 160; y += 5.5) {
-        double x = 40 + (y - 44) * (8.0 / 118.0) + rng.range(-0.8, 0.8);
-        p.drawEllipse(QPointF(x, y), rng.range(0.7, 1.2), rng.range(1.2, 2.2));
+    for (double y = 48; y < 160; y += 3.2) {
+        double x = 40 + (y - 44) * (8.0 / 118.0) + rng.range(-1.2, 1.2);
+        p.drawEllipse(QPointF(x, y + rng.range(-1, 1)), rng.range(0.5, 1.1), rng.range(0.8, 1.8));
     }
     for (double t = 0.1; t < 0.9; t += 0.14) {
         QPointF at = quadPoint(QPointF(42, 80), QPointF(66, 64), QPointF(74, 40), t);
         p.drawEllipse(at, 0.6, 0.9);
     }
-    LeafShape seg = lanceolate(6, 2.6);
-    seg.teeth = 2;
-    seg.toothDepth = 0.3;
+    LeafShape seg = ovate(10, 6);
+    seg.lobes = 2;
+    seg.lobeDepth = 0.55;
+    seg.lobePhase = 0.2;
     DividedSpec leaf;
-    leaf.length = 52;
-    leaf.levels = 3;
-    leaf.pairs = 4;
-    leaf.spread = 55;
-    leaf.pinnaRatio = 0.5;
+    leaf.length = 50;
+    leaf.levels = 2;
+    leaf.pairs = 3;
+    leaf.spread = 60;
+    leaf.pinnaRatio = 0.55;
     leaf.segment = seg;
     leaf.rachisColor = QColor(90, 130, 66);
     drawDivided(p, QPointF(46, 130), 200, leaf, lk);
@@ -687,20 +701,22 @@ void drawHemlock(QPainter& p, const QSize&) {
     leaf.length = 36;
     drawDivided(p, QPointF(43, 84), 190, leaf, lk);
     UmbelSpec u;
-    u.rays = 11;
-    u.width = 50;
-    u.height = 20;
+    u.rays = 10;
+    u.width = 56;
+    u.height = 22;
     u.depth = 0.3;
-    u.florets = 12;
-    u.umbelletR = 5;
-    u.floretR = 1.1;
-    u.ray = QColor(120, 156, 84);
+    u.florets = 10;
+    u.umbelletR = 6;
+    u.floretR = 1.8;
+    u.ray = QColor(110, 146, 76);
+    u.floretEdge = QColor(128, 132, 110);
+    u.eye = QColor(190, 196, 120);
     drawUmbel(p, QPointF(40, 44), u, rng);
     u.rays = 8;
     u.width = 34;
     u.height = 14;
-    u.florets = 9;
-    u.umbelletR = 4;
+    u.florets = 8;
+    u.umbelletR = 4.5;
     drawUmbel(p, QPointF(74, 40), u, rng);
 }
 

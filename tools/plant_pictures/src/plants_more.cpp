@@ -44,6 +44,7 @@ void drawElder(QPainter& p, const QSize&) {
     drawStem(p, QPointF(60, 162), QPointF(58, 110), QPointF(50, 60), 4.2, 2.6, kBark);
     lenticels(p, QPointF(60, 162), QPointF(58, 110), QPointF(50, 60), rng);
     drawStem(p, QPointF(52, 80), QPointF(72, 70), QPointF(82, 46), 2.0, 1.4, kBark);
+    drawStem(p, QPointF(50, 62), QPointF(46, 54), QPointF(44, 44), 1.6, 1.2, QColor(120, 140, 80));
     PinnateSpec leaf;
     leaf.pairs = 2;
     leaf.rachis = 46;
@@ -58,17 +59,18 @@ void drawElder(QPainter& p, const QSize&) {
     drawPinnate(p, QPointF(52, 82), 195, leaf, lk);
     // Flat cyme of creamy flowers.
     UmbelSpec u;
-    u.rays = 13;
-    u.width = 66;
-    u.height = 14;
-    u.depth = 0.34;
-    u.florets = 11;
-    u.umbelletR = 6;
-    u.floretR = 1.5;
+    u.rays = 14;
+    u.width = 84;
+    u.height = 16;
+    u.depth = 0.36;
+    u.florets = 10;
+    u.umbelletR = 7;
+    u.floretR = 1.7;
     u.ray = QColor(130, 150, 90);
-    u.floret = QColor(252, 248, 222);
-    u.eye = QColor(226, 196, 70);
-    drawUmbel(p, QPointF(46, 40), u, rng);
+    u.floret = QColor(250, 242, 204);
+    u.floretEdge = QColor(196, 180, 130);
+    u.eye = QColor(222, 186, 60);
+    drawUmbel(p, QPointF(46, 44), u, rng);
     // Hanging bunch of black berries on purple-red stalks.
     BerryLook berry{QColor(40, 24, 44), 0.75, false, false};
     drawStem(p, QPointF(82, 46), QPointF(88, 50), QPointF(84, 56), 1.0, 0.8, QColor(140, 50, 80));
@@ -99,16 +101,17 @@ void drawDwarfElder(QPainter& p, const QSize&) {
     leaf.leaflet = scaledLeaf(leaf.leaflet, 0.8);
     drawPinnate(p, QPointF(56, 64), 196, leaf, lk);
     UmbelSpec u;
-    u.rays = 10;
-    u.width = 56;
-    u.height = 12;
-    u.depth = 0.32;
-    u.florets = 12;
-    u.umbelletR = 5.5;
-    u.floretR = 1.5;
+    u.rays = 11;
+    u.width = 70;
+    u.height = 14;
+    u.depth = 0.34;
+    u.florets = 9;
+    u.umbelletR = 6.5;
+    u.floretR = 1.9;
     u.ray = stem;
-    u.floret = QColor(255, 248, 250);
-    u.eye = QColor(120, 30, 80);
+    u.floret = QColor(255, 246, 250);
+    u.floretEdge = QColor(190, 160, 175);
+    u.eye = QColor(110, 20, 80);
     drawUmbel(p, QPointF(44, 40), u, rng);
     // Erect cluster of shiny black berries.
     BerryLook berry{QColor(30, 26, 36), 0.85, false, false};
@@ -131,7 +134,8 @@ void drawIvy(QPainter& p, const QSize&) {
     // Aerial roots.
     p.setPen(QPen(QColor(150, 130, 100), 0.5));
     for (int i = 0; i < 14; ++i) {
-        QPointF at = quadPoint(QPointF(160, 150), QPointF(100, 120), QPointF(50, 70), 0.1 + i * 0.05);
+        QPointF at =
+            quadPoint(QPointF(160, 150), QPointF(100, 120), QPointF(50, 70), 0.1 + i * 0.05);
         p.drawLine(at, at + QPointF(rng.range(-3, 3), rng.range(3, 6)));
     }
     struct L {
@@ -139,10 +143,10 @@ void drawIvy(QPainter& p, const QSize&) {
         double angle;
         double scale;
     };
-    const L leaves[] = {{{128, 136}, 60, 1.05},  {{100, 118}, -70, 1.15}, {{80, 100}, 80, 1.0},
-                        {{140, 142}, -60, 0.9},  {{64, 84}, -110, 0.95},  {{30, 155}, -80, 1.0},
-                        {{70, 146}, -120, 1.1},  {{96, 132}, 40, 0.8},     {{150, 110}, 180, 0.9},
-                        {{120, 60}, 150, 1.0}};
+    const L leaves[] = {{{128, 136}, 60, 1.05}, {{100, 118}, -70, 1.15}, {{80, 100}, 80, 1.0},
+                        {{140, 142}, -60, 0.9}, {{64, 84}, -110, 0.95},  {{30, 155}, -80, 1.0},
+                        {{70, 146}, -120, 1.1}, {{96, 132}, 40, 0.8},    {{150, 110}, 180, 0.9},
+                        {{120, 60}, 150, 1.0},  {{96, 80}, -100, 0.95}};
     for (const L& l : leaves) {
         drawPalmate(p, l.base, l.angle, scaledLeaf(lobe, l.scale), 5, 200, lk, true, 0.62);
     }
@@ -200,18 +204,19 @@ void drawCoriander(QPainter& p, const QSize&) {
     drawDivided(p, QPointF(40, 62), -30, fine, lk);
     UmbelSpec u;
     u.rays = 6;
-    u.width = 34;
-    u.height = 12;
+    u.width = 46;
+    u.height = 16;
     u.depth = 0.35;
     u.florets = 7;
-    u.umbelletR = 4.4;
-    u.floretR = 1.8;
+    u.umbelletR = 6;
+    u.floretR = 2.3;
     u.ray = kStem;
-    u.floret = QColor(252, 232, 240);
-    u.eye = QColor(200, 120, 160);
+    u.floret = QColor(252, 230, 240);
+    u.floretEdge = QColor(206, 150, 180);
+    u.eye = QColor(200, 110, 150);
     drawUmbel(p, QPointF(36, 44), u, rng);
     // Umbel of round green fruits.
-    std::vector<QPointF> rays = clusterPoints(QPointF(80, 30), 14, 6, 5, 7, rng);
+    std::vector<QPointF> rays = clusterPoints(QPointF(80, 28), 15, 7, 5, 8, rng);
     BerryLook fruit{QColor(132, 170, 80), 0.6, false, false};
     for (const QPointF& r : rays) {
         p.setPen(QPen(kStem, 0.6));
@@ -220,7 +225,7 @@ void drawCoriander(QPainter& p, const QSize&) {
             QPointF f = r + QPointF(rng.range(-4, 4), rng.range(-2.5, 2.5));
             p.setPen(QPen(kStem, 0.4));
             p.drawLine(r + QPointF(0, 3), f);
-            drawBerry(p, f, 2.5, fruit);
+            drawBerry(p, f, 2.9, fruit);
         }
     }
 }
@@ -300,7 +305,8 @@ void drawBasil(QPainter& p, const QSize&) {
         p.rotate(angle);
         p.setClipPath(leafOutline(s));
         p.setPen(QPen(QColor(255, 255, 255, 80), 2.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(s.length * 0.3, -s.width * 0.18), QPointF(s.length * 0.7, -s.width * 0.1));
+        p.drawLine(QPointF(s.length * 0.3, -s.width * 0.18),
+                   QPointF(s.length * 0.7, -s.width * 0.1));
         p.restore();
     };
     glossyLeaf(QPointF(78, 112), 190, 1.1);
@@ -323,20 +329,20 @@ void drawBasil(QPainter& p, const QSize&) {
                          look(QColor(120, 170, 80), QColor(90, 140, 60), QColor(), 0));
             }
             for (int k = 0; k < 3; ++k) {
-                double ang = -150 + k * 60 + rng.range(-10, 10);
-                QPointF f = polar(at, ang, 4.5 * s);
-                p.setPen(QPen(QColor(200, 200, 190), 0.4));
+                double ang = -160 + k * 70 + rng.range(-10, 10);
+                QPointF f = polar(at, ang, 6.0 * s);
+                p.setPen(QPen(QColor(180, 180, 170), 0.45));
                 p.setBrush(QColor(254, 254, 250));
-                p.drawEllipse(f, 2.4 * s, 1.8 * s);
-                p.drawEllipse(f + QPointF(0, 2.0 * s), 1.2 * s, 1.4 * s);
+                p.drawEllipse(f, 3.4 * s, 2.5 * s);
+                p.drawEllipse(f + QPointF(0, 2.8 * s), 1.6 * s, 1.9 * s);
                 p.setBrush(QColor(150, 120, 150));
                 p.setPen(Qt::NoPen);
                 p.drawEllipse(polar(at, ang, 1.5 * s), 1.0 * s, 1.0 * s);
             }
         }
     };
-    spike(QPointF(46, 64), QPointF(36, 4), 6);
-    spike(QPointF(120, 50), QPointF(126, 10), 4);
+    spike(QPointF(46, 64), QPointF(36, 6), 5);
+    spike(QPointF(120, 50), QPointF(126, 12), 4);
 }
 
 // 21. Vaccinium myrtillus: blue-black berries with a waxy bloom, small oval leaves.
@@ -361,39 +367,39 @@ void drawBilberry(QPainter& p, const QSize&) {
         for (double s = 0.2; s <= 1.0; s += 0.2) {
             QPointF at = quadPoint(t.a, t.c, t.b, s);
             double side = (int(s * 10) % 4 == 0) ? -1 : 1;
-            drawLeaf(p, at, -90 + side * 60 + rng.range(-15, 15), scaledLeaf(leaf, rng.range(0.85, 1.1)),
-                     lk);
+            drawLeaf(p, at, -90 + side * 60 + rng.range(-15, 15),
+                     scaledLeaf(leaf, rng.range(0.85, 1.1)), lk);
         }
     }
-    BerryLook berry{QColor(44, 52, 100), 0.45, true, true, QColor(24, 26, 50)};
-    const QPointF berries[] = {{34, 54}, {46, 34}, {22, 28}, {66, 30}, {80, 62}, {54, 70},
-                               {120, 50}, {140, 70}, {100, 96}, {14, 78}};
+    BerryLook berry{QColor(28, 30, 66), 0.4, true, true, QColor(16, 16, 36)};
+    const QPointF berries[] = {{34, 54}, {46, 34},  {22, 28},  {66, 30},  {80, 62},
+                               {54, 70}, {120, 50}, {140, 70}, {100, 96}, {14, 78}};
     for (int i = 0; i < 10; ++i) {
         QPointF b = berries[i];
         p.setPen(QPen(twig.darker(110), 0.7));
         p.drawLine(b + QPointF(-2, -7), b);
-        drawBerry(p, b, i < 6 ? 5.2 : 4.6, berry);
+        drawBerry(p, b, i < 6 ? 6.0 : 5.2, berry);
     }
 }
 
 // 22. Aloe vera: rosette of thick grey-green toothed leaves, spike of orange tubular flowers.
 void drawAloe(QPainter& p, const QSize&) {
     Rng rng(22);
-    const QPointF root(64, 150);
+    const QPointF root(66, 166);
     // Flower stalk with hanging tubular flowers.
-    drawStem(p, root, QPointF(46, 90), QPointF(36, 40), 3.0, 2.0, QColor(140, 150, 110));
-    for (int k = 0; k < 13; ++k) {
-        double t = k / 12.0;
-        QPointF at(36 - t * 6, 40 - t * 34);
+    drawStem(p, root, QPointF(40, 100), QPointF(30, 50), 3.0, 2.0, QColor(140, 150, 110));
+    for (int k = 0; k < 11; ++k) {
+        double t = k / 10.0;
+        QPointF at(30 - t * 4, 50 - t * 44);
         double side = (k % 2) ? 1 : -1;
-        double ang = 90 + side * (40 - t * 20);
-        QPointF tip = polar(at, ang, 11 - t * 5);
+        double ang = 90 + side * (50 - t * 25);
+        QPointF tip = polar(at, ang, 15 - t * 6);
         QLinearGradient g(at, tip);
         g.setColorAt(0, QColor(240, 150, 40));
         g.setColorAt(1, QColor(250, 200, 80));
         p.setPen(QPen(QColor(190, 100, 30), 0.4));
         p.setBrush(g);
-        LeafShape tube = lanceolate(12 - t * 6, 3.6 - t);
+        LeafShape tube = lanceolate(15 - t * 6, 4.4 - t * 1.4);
         tube.widest = 0.7;
         tube.roundness = 0.4;
         p.save();
@@ -405,10 +411,10 @@ void drawAloe(QPainter& p, const QSize&) {
         p.drawLine(tip, polar(tip, ang, 1.2));
     }
     // Fleshy leaves with pale marginal teeth and white flecks.
-    const double angles[7] = {-150, -30, -118, -62, -172, -8, -92};
-    const double lengths[7] = {78, 74, 86, 84, 56, 56, 70};
+    const double angles[7] = {-152, -28, -120, -60, -174, -6, -86};
+    const double lengths[7] = {90, 86, 110, 104, 62, 62, 84};
     for (int i = 0; i < 7; ++i) {
-        LeafShape s = lanceolate(lengths[i], 17);
+        LeafShape s = lanceolate(lengths[i], 24);
         s.widest = 0.18;
         s.roundness = 1.1;
         s.bend = (angles[i] < -90 ? -0.06 : 0.06);
@@ -443,8 +449,10 @@ void drawAloe(QPainter& p, const QSize&) {
 void drawPeony(QPainter& p, const QSize&) {
     Rng rng(23);
     LeafLook lk = look(QColor(90, 140, 70), QColor(60, 108, 52), QColor(140, 180, 110), 3);
-    drawStem(p, QPointF(110, 132), QPointF(80, 90), QPointF(46, 50), 3.0, 2.4, QColor(120, 130, 70));
-    drawStem(p, QPointF(88, 90), QPointF(110, 60), QPointF(120, 28), 1.8, 1.4, QColor(120, 130, 70));
+    drawStem(p, QPointF(110, 132), QPointF(80, 90), QPointF(46, 50), 3.0, 2.4,
+             QColor(120, 130, 70));
+    drawStem(p, QPointF(88, 90), QPointF(110, 60), QPointF(120, 28), 1.8, 1.4,
+             QColor(120, 130, 70));
     LeafShape seg = lanceolate(34, 11);
     seg.widest = 0.45;
     // Biternate leaves: three stalked groups of three lanceolate segments.
@@ -489,8 +497,8 @@ void drawPeony(QPainter& p, const QSize&) {
     drawRadialFlower(p, c, 7, scaledLeaf(petal, 0.72), 35, 0.8, fl);
     fl.petal = QColor(250, 120, 146);
     drawRadialFlower(p, c + QPointF(0, -2), 6, scaledLeaf(petal, 0.48), 5, 0.8, fl);
-    drawStamens(p, c + QPointF(0, -2), 7, 40, QColor(250, 220, 120), QColor(250, 196, 30), 0.9,
-                rng, 0.8);
+    drawStamens(p, c + QPointF(0, -2), 7, 40, QColor(250, 220, 120), QColor(250, 196, 30), 0.9, rng,
+                0.8);
     fl.petal = QColor(240, 100, 130);
     drawRadialFlower(p, c + QPointF(0, -3), 4, scaledLeaf(petal, 0.24), 45, 0.8, fl);
 }
@@ -553,7 +561,7 @@ void drawStJohnsWort(QPainter& p, const QSize&) {
     fl.edge = QColor(200, 150, 10);
     fl.center = QColor(230, 170, 20);
     fl.centerRadius = 1.5;
-    LeafShape petal = lanceolate(11, 6);
+    LeafShape petal = lanceolate(14, 7.5);
     petal.widest = 0.6;
     petal.roundness = 0.6;
     petal.bend = 0.12;
@@ -564,14 +572,15 @@ void drawStJohnsWort(QPainter& p, const QSize&) {
         p.setBrush(QColor(40, 30, 20));
         for (int i = 0; i < 5; ++i) {
             double a = i * 72 + rng.range(0, 72);
-            p.drawEllipse(polar(c, a, 8 * k), 0.5, 0.5);
+            p.drawEllipse(polar(c, a, 10 * k), 0.55, 0.55);
         }
-        drawStamens(p, c, 7 * k, 34, QColor(250, 220, 60), QColor(220, 140, 20), 0.55, rng);
+        drawStamens(p, c, 8 * k, 40, QColor(250, 214, 60), QColor(214, 130, 20), 0.5, rng);
     };
-    flower(QPointF(28, 24), 1.1);
-    flower(QPointF(74, 16), 1.0);
-    flower(QPointF(48, 44), 0.9);
-    flower(QPointF(130, 28), 0.95);
+    flower(QPointF(26, 24), 1.1);
+    flower(QPointF(74, 18), 1.0);
+    flower(QPointF(50, 46), 0.95);
+    flower(QPointF(130, 28), 1.0);
+    flower(QPointF(98, 44), 0.8);
     // Buds with dark glands.
     const QPointF buds[3] = {{12, 40}, {92, 30}, {146, 44}};
     for (const QPointF& b : buds) {
@@ -629,8 +638,8 @@ void drawThyme(QPainter& p, const QSize&) {
     struct Shoot {
         QPointF a, c, b;
     };
-    const Shoot shoots[] = {{{20, 116}, {24, 70}, {24, 30}},   {{50, 114}, {54, 70}, {62, 24}},
-                            {{86, 114}, {88, 80}, {92, 40}},   {{120, 116}, {116, 80}, {122, 50}},
+    const Shoot shoots[] = {{{20, 116}, {24, 70}, {24, 30}},    {{50, 114}, {54, 70}, {62, 24}},
+                            {{86, 114}, {88, 80}, {92, 40}},    {{120, 116}, {116, 80}, {122, 50}},
                             {{140, 117}, {150, 90}, {148, 64}}, {{10, 116}, {4, 90}, {8, 70}},
                             {{70, 114}, {76, 90}, {74, 66}}};
     for (const Shoot& s : shoots) {
@@ -657,25 +666,25 @@ void drawLinden(QPainter& p, const QSize&) {
     Rng rng(28);
     LeafLook lk = look(QColor(104, 156, 70), QColor(72, 122, 50), QColor(156, 196, 118), 5);
     LeafShape heart = ovate(56, 50);
-    heart.widest = 0.3;
-    heart.roundness = 0.7;
-    heart.cordate = 0.22;
+    heart.widest = 0.34;
+    heart.roundness = 0.55;
+    heart.cordate = 0.6;
     heart.teeth = 16;
     heart.toothDepth = 0.05;
     const QColor twig(120, 96, 70);
-    drawStem(p, QPointF(160, 6), QPointF(110, 10), QPointF(56, 4), 2.8, 2.0, twig);
+    drawStem(p, QPointF(160, 10), QPointF(110, 2), QPointF(40, 4), 2.8, 2.0, twig);
     p.setPen(QPen(twig, 1.0));
-    p.drawLine(QPointF(100, 8), QPointF(96, 20));
-    drawLeaf(p, QPointF(96, 20), 58, heart, lk);
-    drawLeaf(p, QPointF(140, 8), 100, scaledLeaf(heart, 0.8), lk);
+    p.drawLine(QPointF(78, 5), QPointF(76, 16));
+    drawLeaf(p, QPointF(76, 16), 72, heart, lk);
+    drawLeaf(p, QPointF(134, 6), 60, scaledLeaf(heart, 0.9), lk);
     // Bract: long pale wing, the flower stalk grows from its middle.
-    LeafShape bract = lanceolate(62, 12);
+    LeafShape bract = lanceolate(60, 12);
     bract.widest = 0.55;
     bract.roundness = 0.6;
-    LeafLook bk = look(QColor(210, 220, 150), QColor(190, 204, 130), QColor(170, 186, 110), 0);
-    drawLeaf(p, QPointF(60, 6), 118, bract, bk);
-    QPointF fork = polar(QPointF(60, 6), 118, 30);
-    QPointF hub = fork + QPointF(-10, 26);
+    LeafLook bk = look(QColor(212, 222, 150), QColor(190, 204, 130), QColor(170, 186, 110), 0);
+    drawLeaf(p, QPointF(46, 4), 112, bract, bk);
+    QPointF fork = polar(QPointF(46, 4), 112, 26);
+    QPointF hub = fork + QPointF(-6, 24);
     p.setPen(QPen(QColor(170, 180, 110), 0.9));
     p.drawLine(fork, hub);
     FlowerLook fl;
@@ -684,18 +693,26 @@ void drawLinden(QPainter& p, const QSize&) {
     fl.edge = QColor(200, 190, 110);
     fl.center = QColor(200, 190, 90);
     fl.centerRadius = 1.0;
-    std::vector<QPointF> pts = clusterPoints(hub + QPointF(-2, 12), 14, 10, 7, 9, rng);
+    std::vector<QPointF> pts = clusterPoints(hub + QPointF(0, 14), 15, 11, 7, 10, rng);
     for (const QPointF& f : pts) {
         p.setPen(QPen(QColor(170, 180, 110), 0.6));
         p.drawLine(hub, f);
     }
     for (const QPointF& f : pts) {
-        LeafShape petal = lanceolate(5.2, 3.2);
+        LeafShape petal = lanceolate(6.2, 3.8);
         petal.roundness = 0.6;
         drawRadialFlower(p, f, 5, petal, rng.range(0, 72), 0.9, fl);
         drawStamens(p, f, 4.2, 22, QColor(240, 230, 150), QColor(220, 190, 60), 0.45, rng);
     }
     // Small round nutlets from last year.
     BerryLook nut{QColor(170, 150, 100), 0.3, false, false};
-    drawBerry(p, QPointF(140, 100), 3.2, nut);
+    drawLeaf(p, QPointF(128, 70), 100, bract, bk);
+    QPointF hub2 = polar(QPointF(128, 70), 100, 24) + QPointF(6, 14);
+    p.setPen(QPen(QColor(150, 150, 100), 0.8));
+    p.drawLine(polar(QPointF(128, 70), 100, 24), hub2);
+    for (int k = 0; k < 4; ++k) {
+        QPointF n = hub2 + QPointF(-8 + k * 5.5, 8 + (k % 2) * 4);
+        p.drawLine(hub2, n);
+        drawBerry(p, n, 3.0, nut);
+    }
 }
