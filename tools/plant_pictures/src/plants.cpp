@@ -120,6 +120,9 @@ void drawRedClover(QPainter& p, const QSize&) {
     drawTrifoliate(p, QPointF(50, 100), 160, 8, leaflet, lk, 50, 0, QColor(214, 226, 190));
     drawTrifoliate(p, QPointF(56, 140), 20, 10, scaledLeaf(leaflet, 1.15), lk, 50, 0,
                    QColor(214, 226, 190));
+    drawStem(p, QPointF(48, 84), QPointF(66, 80), QPointF(80, 64), 1.2, 1.0, kStem);
+    drawTrifoliate(p, QPointF(80, 64), -30, 2, scaledLeaf(leaflet, 1.1), lk, 55, 0,
+                   QColor(214, 226, 190));
     // Two leaves right below the head, as in the plant.
     drawTrifoliate(p, QPointF(47, 50), -170, 1, scaledLeaf(leaflet, 0.8), lk, 45, 0,
                    QColor(214, 226, 190));
@@ -313,7 +316,7 @@ void drawHartsTongue(QPainter& p, const QSize&) {
     glossy.veinWidth = 0.7;
     const QPointF root(128, 126);
     const double angles[7] = {-80, -164, -96, -150, -134, -114, -178};
-    const double lengths[7] = {0.6, 0.95, 0.85, 1.12, 1.22, 1.0, 0.8};
+    const double lengths[7] = {0.7, 1.05, 0.95, 1.25, 1.35, 1.12, 0.9};
     const double bends[7] = {0.05, 0.08, -0.04, 0.06, 0.02, -0.04, 0.1};
     for (int i = 0; i < 7; ++i) {
         LeafShape f = scaledLeaf(frond, lengths[i]);
@@ -596,20 +599,20 @@ void drawMarshMallow(QPainter& p, const QSize&) {
 // 12. Artemisia absinthium: silvery finely divided leaves, tiny drooping yellow heads.
 void drawWormwood(QPainter& p, const QSize&) {
     Rng rng(12);
-    LeafLook lk = look(QColor(184, 198, 176), QColor(146, 164, 142), QColor(), 0);
-    lk.outline = 0.5;
+    LeafLook lk = look(QColor(182, 196, 176), QColor(140, 158, 138), QColor(), 0);
+    lk.outline = 0.55;
     const QColor stem(160, 172, 150);
     LeafShape seg;
-    seg.length = 11;
-    seg.width = 4.0;
-    seg.widest = 0.55;
-    seg.roundness = 0.5;
+    seg.length = 10;
+    seg.width = 4.6;
+    seg.widest = 0.6;
+    seg.roundness = 0.45;
     DividedSpec leaf;
     leaf.length = 46;
     leaf.levels = 2;
     leaf.pairs = 3;
-    leaf.spread = 50;
-    leaf.pinnaRatio = 0.55;
+    leaf.spread = 42;
+    leaf.pinnaRatio = 0.62;
     leaf.segment = seg;
     leaf.rachisColor = QColor(140, 156, 132);
     drawStem(p, QPointF(140, 122), QPointF(118, 70), QPointF(80, 30), 2.6, 1.6, stem);

@@ -294,7 +294,9 @@ void drawBasil(QPainter& p, const QSize&) {
     leaf.teeth = 6;
     leaf.toothDepth = 0.04;
     const QColor stem(112, 160, 70);
-    drawStem(p, QPointF(80, 124), QPointF(76, 100), QPointF(46, 64), 3.2, 2.2, stem);
+    // Drawn 18 pixels higher so that the leaves reach the thumbnail area.
+    p.translate(0, -18);
+    drawStem(p, QPointF(80, 142), QPointF(76, 100), QPointF(46, 64), 3.2, 2.2, stem);
     drawStem(p, QPointF(74, 96), QPointF(110, 80), QPointF(120, 50), 2.2, 1.6, stem);
     auto glossyLeaf = [&](QPointF base, double angle, double k) {
         LeafShape s = scaledLeaf(leaf, k);
@@ -341,8 +343,8 @@ void drawBasil(QPainter& p, const QSize&) {
             }
         }
     };
-    spike(QPointF(46, 64), QPointF(36, 6), 5);
-    spike(QPointF(120, 50), QPointF(126, 12), 4);
+    spike(QPointF(46, 64), QPointF(36, 24), 4);
+    spike(QPointF(120, 50), QPointF(126, 30), 3);
 }
 
 // 21. Vaccinium myrtillus: blue-black berries with a waxy bloom, small oval leaves.
@@ -385,12 +387,12 @@ void drawBilberry(QPainter& p, const QSize&) {
 // 22. Aloe vera: rosette of thick grey-green toothed leaves, spike of orange tubular flowers.
 void drawAloe(QPainter& p, const QSize&) {
     Rng rng(22);
-    const QPointF root(66, 166);
+    const QPointF root(70, 136);
     // Flower stalk with hanging tubular flowers.
-    drawStem(p, root, QPointF(40, 100), QPointF(30, 50), 3.0, 2.0, QColor(140, 150, 110));
-    for (int k = 0; k < 11; ++k) {
-        double t = k / 10.0;
-        QPointF at(30 - t * 4, 50 - t * 44);
+    drawStem(p, root, QPointF(40, 80), QPointF(26, 44), 3.0, 2.0, QColor(140, 150, 110));
+    for (int k = 0; k < 10; ++k) {
+        double t = k / 9.0;
+        QPointF at(26 - t * 4, 44 - t * 38);
         double side = (k % 2) ? 1 : -1;
         double ang = 90 + side * (50 - t * 25);
         QPointF tip = polar(at, ang, 15 - t * 6);
@@ -411,9 +413,9 @@ void drawAloe(QPainter& p, const QSize&) {
         p.drawLine(tip, polar(tip, ang, 1.2));
     }
     // Fleshy leaves with pale marginal teeth and white flecks.
-    const double angles[7] = {-152, -28, -120, -60, -174, -6, -86};
-    const double lengths[7] = {90, 86, 110, 104, 62, 62, 84};
-    for (int i = 0; i < 7; ++i) {
+    const double angles[9] = {160, 22, -152, -28, -120, -60, -174, -6, -86};
+    const double lengths[9] = {56, 52, 84, 80, 104, 98, 64, 62, 86};
+    for (int i = 0; i < 9; ++i) {
         LeafShape s = lanceolate(lengths[i], 24);
         s.widest = 0.18;
         s.roundness = 1.1;
