@@ -105,7 +105,7 @@ LeafShape scaled(const LeafShape& s, double k) {
 }
 
 void dividedLevel(QPainter& p, QPointF base, double angleDeg, double length, int level, int pairs,
-                  const DividedSpec& s, const LeafLook& lk) {
+                  const DividedLeaf& s, const LeafLook& lk) {
     if (level <= 0) {
         drawLeaf(p, base, angleDeg, scaled(s.segment, length / s.segment.length), lk);
         return;
@@ -271,7 +271,7 @@ void drawLeaf(QPainter& p, QPointF base, double angleDeg, const LeafShape& s, co
     p.restore();
 }
 
-void drawPinnate(QPainter& p, QPointF base, double angleDeg, const PinnateSpec& s,
+void drawPinnate(QPainter& p, QPointF base, double angleDeg, const PinnateLeaf& s,
                  const LeafLook& lk) {
     Axis ax = makeAxis(base, angleDeg, s.rachis, s.bend);
     p.setPen(QPen(s.rachisColor, s.rachisWidth, Qt::SolidLine, Qt::RoundCap));
@@ -294,7 +294,7 @@ void drawPinnate(QPainter& p, QPointF base, double angleDeg, const PinnateSpec& 
     }
 }
 
-void drawDivided(QPainter& p, QPointF base, double angleDeg, const DividedSpec& s,
+void drawDivided(QPainter& p, QPointF base, double angleDeg, const DividedLeaf& s,
                  const LeafLook& lk) {
     dividedLevel(p, base, angleDeg, s.length, s.levels, s.pairs, s, lk);
 }
@@ -620,7 +620,7 @@ void drawPeaFlower(QPainter& p, QPointF base, double angleDeg, double size, cons
     p.restore();
 }
 
-void drawUmbel(QPainter& p, QPointF apex, const UmbelSpec& s, Rng& rng) {
+void drawUmbel(QPainter& p, QPointF apex, const UmbelLayout& s, Rng& rng) {
     struct Head {
         QPointF pos;
         double scale;

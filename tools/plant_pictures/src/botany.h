@@ -82,7 +82,7 @@ QPainterPath leafOutline(const LeafShape& s);
 void drawLeaf(QPainter& p, QPointF base, double angleDeg, const LeafShape& s, const LeafLook& lk);
 
 // Leaflets in pairs along a rachis, optionally with a terminal leaflet.
-struct PinnateSpec {
+struct PinnateLeaf {
     int pairs = 3;
     double rachis = 50;    // rachis length
     double stalk = 0.15;   // bare part at the base, relative to the rachis
@@ -95,11 +95,11 @@ struct PinnateSpec {
     QColor rachisColor = QColor(110, 140, 70);
     double rachisWidth = 1.0;
 };
-void drawPinnate(QPainter& p, QPointF base, double angleDeg, const PinnateSpec& s,
+void drawPinnate(QPainter& p, QPointF base, double angleDeg, const PinnateLeaf& s,
                  const LeafLook& lk);
 
 // Finely divided (bi- or tripinnate) fern-like leaf built from small segments.
-struct DividedSpec {
+struct DividedLeaf {
     double length = 60;
     int levels = 2;            // 1 = pinnate, 2 = bipinnate, 3 = tripinnate
     int pairs = 6;             // pinnae pairs on the main rachis
@@ -110,7 +110,7 @@ struct DividedSpec {
     QColor rachisColor = QColor(110, 140, 70);
     double rachisWidth = 0.8;
 };
-void drawDivided(QPainter& p, QPointF base, double angleDeg, const DividedSpec& s,
+void drawDivided(QPainter& p, QPointF base, double angleDeg, const DividedLeaf& s,
                  const LeafLook& lk);
 
 // Three leaflets from one point (clover) or with a stalked middle leaflet.
@@ -174,7 +174,7 @@ void drawPeaFlower(QPainter& p, QPointF base, double angleDeg, double size, cons
                    const QColor& keel, const QColor& calyx);
 
 // Compound umbel: rays from the apex carry small umbels of florets.
-struct UmbelSpec {
+struct UmbelLayout {
     int rays = 9;
     double width = 40;    // diameter of the umbel seen from the side
     double height = 18;   // length of the rays
@@ -188,7 +188,7 @@ struct UmbelSpec {
     QColor floretEdge = QColor(170, 170, 150);
     QColor eye = QColor(210, 200, 150);
 };
-void drawUmbel(QPainter& p, QPointF apex, const UmbelSpec& s, Rng& rng);
+void drawUmbel(QPainter& p, QPointF apex, const UmbelLayout& s, Rng& rng);
 
 // Flowers along an axis, larger at the bottom, buds at the tip.
 using FlowerFn = std::function<void(QPainter&, QPointF, double size, double sideAngle)>;

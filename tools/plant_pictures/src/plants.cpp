@@ -430,7 +430,7 @@ void drawTansy(QPainter& p, const QSize&) {
     LeafShape seg = lanceolate(13, 5);
     seg.teeth = 4;
     seg.toothDepth = 0.3;
-    PinnateSpec leaf;
+    PinnateLeaf leaf;
     leaf.pairs = 7;
     leaf.rachis = 44;
     leaf.stalk = 0.05;
@@ -607,7 +607,7 @@ void drawWormwood(QPainter& p, const QSize&) {
     seg.width = 4.6;
     seg.widest = 0.6;
     seg.roundness = 0.45;
-    DividedSpec leaf;
+    DividedLeaf leaf;
     leaf.length = 46;
     leaf.levels = 2;
     leaf.pairs = 3;
@@ -691,7 +691,7 @@ void drawHemlock(QPainter& p, const QSize&) {
     seg.lobes = 2;
     seg.lobeDepth = 0.55;
     seg.lobePhase = 0.2;
-    DividedSpec leaf;
+    DividedLeaf leaf;
     leaf.length = 50;
     leaf.levels = 2;
     leaf.pairs = 3;
@@ -703,7 +703,7 @@ void drawHemlock(QPainter& p, const QSize&) {
     drawDivided(p, QPointF(47, 112), -20, leaf, lk);
     leaf.length = 36;
     drawDivided(p, QPointF(43, 84), 190, leaf, lk);
-    UmbelSpec u;
+    UmbelLayout u;
     u.rays = 10;
     u.width = 56;
     u.height = 22;

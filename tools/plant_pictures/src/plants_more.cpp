@@ -45,7 +45,7 @@ void drawElder(QPainter& p, const QSize&) {
     lenticels(p, QPointF(60, 162), QPointF(58, 110), QPointF(50, 60), rng);
     drawStem(p, QPointF(52, 80), QPointF(72, 70), QPointF(82, 46), 2.0, 1.4, kBark);
     drawStem(p, QPointF(50, 62), QPointF(46, 54), QPointF(44, 44), 1.6, 1.2, QColor(120, 140, 80));
-    PinnateSpec leaf;
+    PinnateLeaf leaf;
     leaf.pairs = 2;
     leaf.rachis = 46;
     leaf.stalk = 0.2;
@@ -58,7 +58,7 @@ void drawElder(QPainter& p, const QSize&) {
     leaf.rachis = 38;
     drawPinnate(p, QPointF(52, 82), 195, leaf, lk);
     // Flat cyme of creamy flowers.
-    UmbelSpec u;
+    UmbelLayout u;
     u.rays = 14;
     u.width = 84;
     u.height = 16;
@@ -85,7 +85,7 @@ void drawDwarfElder(QPainter& p, const QSize&) {
     const QColor stem(110, 150, 70);
     drawStem(p, QPointF(76, 124), QPointF(70, 90), QPointF(44, 46), 4.0, 2.6, stem);
     drawStem(p, QPointF(66, 84), QPointF(96, 70), QPointF(110, 40), 2.4, 1.6, stem);
-    PinnateSpec leaf;
+    PinnateLeaf leaf;
     leaf.pairs = 4;
     leaf.rachis = 64;
     leaf.stalk = 0.1;
@@ -100,7 +100,7 @@ void drawDwarfElder(QPainter& p, const QSize&) {
     leaf.pairs = 3;
     leaf.leaflet = scaledLeaf(leaf.leaflet, 0.8);
     drawPinnate(p, QPointF(56, 64), 196, leaf, lk);
-    UmbelSpec u;
+    UmbelLayout u;
     u.rays = 11;
     u.width = 70;
     u.height = 14;
@@ -180,7 +180,7 @@ void drawCoriander(QPainter& p, const QSize&) {
     lobed.lobeTip = 0.7;
     lobed.teeth = 5;
     lobed.toothDepth = 0.2;
-    PinnateSpec lower;
+    PinnateLeaf lower;
     lower.pairs = 2;
     lower.rachis = 30;
     lower.stalk = 0.35;
@@ -192,7 +192,7 @@ void drawCoriander(QPainter& p, const QSize&) {
     drawPinnate(p, QPointF(50, 128), -25, lower, lk);
     drawPinnate(p, QPointF(46, 106), 190, lower, lk);
     // Upper leaves: finely divided.
-    DividedSpec fine;
+    DividedLeaf fine;
     fine.length = 26;
     fine.levels = 2;
     fine.pairs = 3;
@@ -202,7 +202,7 @@ void drawCoriander(QPainter& p, const QSize&) {
     fine.rachisColor = kStem;
     drawDivided(p, QPointF(44, 80), 170, fine, lk);
     drawDivided(p, QPointF(40, 62), -30, fine, lk);
-    UmbelSpec u;
+    UmbelLayout u;
     u.rays = 6;
     u.width = 46;
     u.height = 16;
@@ -235,7 +235,7 @@ void drawValerian(QPainter& p, const QSize&) {
     Rng rng(19);
     LeafLook lk = look(QColor(96, 146, 66), QColor(66, 112, 48), QColor(144, 186, 108), 3);
     drawStem(p, QPointF(58, 162), QPointF(56, 110), QPointF(50, 52), 2.6, 1.8, kStem);
-    PinnateSpec leaf;
+    PinnateLeaf leaf;
     leaf.pairs = 6;
     leaf.rachis = 54;
     leaf.stalk = 0.08;
@@ -515,7 +515,7 @@ void drawChamomile(QPainter& p, const QSize&) {
     drawStem(p, QPointF(54, 96), QPointF(80, 70), QPointF(84, 30), 1.4, 1.0, stem);
     drawStem(p, QPointF(56, 120), QPointF(96, 100), QPointF(96, 74), 1.2, 0.9, stem);
     drawStem(p, QPointF(52, 80), QPointF(30, 80), QPointF(16, 70), 1.0, 0.8, stem);
-    DividedSpec leaf;
+    DividedLeaf leaf;
     leaf.length = 32;
     leaf.levels = 2;
     leaf.pairs = 4;
