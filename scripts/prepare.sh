@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Installs what the build needs and is missing (Debian/Ubuntu), then configures and builds.
-# Usage: scripts/prepare.sh BUILD_DIR [extra cmake arguments...]
+# Usage: scripts/prepare.sh BUILD_DIR [cmake arguments...] [--target TARGET]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$1
 shift
+cmake_args=()
+build_args=()
+while (($#)); do
+    if [ "$1" = --target ]; then
+        build_args+=(--target "$2")
+        shift 2
+    else
+        cmake_args+=("$1")
+        shift
+    fi
+done
 
-packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 googletest libgtest-dev)
+packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 googletest libgtest-dev valgrind)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -26,5 +37,5 @@ if ((${#missing[@]})); then
         "${missing[@]}"
 fi
 
-cmake -S "$root" -B "$build_dir" "$@"
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake -S "$root" -B "$build_dir" "${cmake_args[@]}"
+cmake --build "$build_dir" --parallel "$(nproc)" "${build_args[@]}"

@@ -7,5 +7,10 @@ werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 "$root/scripts/prepare.sh" "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
     -DWERROR="$werror"
-cd "$root/build-test"
-ctest --output-on-failure
+(cd "$root/build-test" && ctest --output-on-failure)
+
+# The core suite once more under valgrind memcheck, in a build without sanitizers.
+"$root/scripts/prepare.sh" "$root/build-memcheck" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMEMCHECK=ON -DWERROR="$werror" --target core_tests
+cd "$root/build-memcheck"
+ctest --output-on-failure -R core_memcheck

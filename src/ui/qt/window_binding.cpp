@@ -1,5 +1,6 @@
 #include "ui/qt/window_binding.h"
 
+#include <QEvent>
 #include <QPointer>
 
 #include "ui/qt/units.h"
@@ -26,10 +27,32 @@ void applyWindow(const Window& model, QWidget* top, QWidget* client, int menuHei
     top->setFixedSize(width, height + menuHeight);
 }
 
+// Sizes the window again once it is shown, when the window system has told its frame.
+class RefitOnShow : public QObject {
+public:
+    RefitOnShow(const Window& model, QWidget* top, QWidget* client, int menuHeight)
+        : QObject(top), model_(model), top_(top), client_(client), menuHeight_(menuHeight) {
+        top->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == top_ && event->type() == QEvent::Show) {
+            applyWindow(model_, top_, client_, menuHeight_);
+        }
+        return false;
+    }
+
+private:
+    const Window& model_;
+    QWidget* top_;
+    QWidget* client_;
+    int menuHeight_;
+};
+
 }  // namespace
 
 void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
     applyWindow(model, top, client, menuHeight);
+    new RefitOnShow(model, top, client, menuHeight);
     QPointer<QWidget> guardedTop(top);
     QPointer<QWidget> guardedClient(client);
     model.setObserver([&model, guardedTop, guardedClient, menuHeight](const Change& change) {
@@ -40,6 +63,7 @@ void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
             case Change::Kind::Shown:
                 applyWindow(model, guardedTop, guardedClient, menuHeight);
                 guardedTop->show();
+                applyWindow(model, guardedTop, guardedClient, menuHeight);
                 guardedTop->raise();
                 guardedTop->activateWindow();
                 break;
