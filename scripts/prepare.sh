@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the build needs and is missing (Debian/Ubuntu), then configures and builds.
-# Usage: scripts/prepare.sh BUILD_DIR [cmake arguments...] [--target TARGET]
+# Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]
+# --tests also installs what the test suites need.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
+if [ "$1" = --tests ]; then
+    packages+=(googletest libgtest-dev valgrind)
+    shift
+fi
 build_dir=$1
 shift
 cmake_args=()
@@ -18,7 +24,6 @@ while (($#)); do
     fi
 done
 
-packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 googletest libgtest-dev valgrind)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
