@@ -1,0 +1,387 @@
+// Start-up benchmark: the program's main window (B, bench_main_window) against a bare Qt window
+// (A, bench_bare_window). Both run as separate processes, interleaved A B A B ..., on the
+// offscreen platform and under an Xvfb server this program starts; then once each under
+// valgrind's callgrind for the instructions to the first frame.
+//
+//   startup_bench [--pairs N] [--platform offscreen|xvfb|both] [--no-callgrind]
+//                 [--bare PATH] [--main PATH]
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The environment of this process with some variables set (an empty value removes one).
+std::vector<std::string> environment(const std::vector<std::pair<std::string, std::string>>& set) {
+    std::vector<std::string> result;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const bool overridden = std::any_of(set.begin(), set.end(), [&entry](const auto& kv) {
+            return entry.compare(0, kv.first.size() + 1, kv.first + "=") == 0;
+        });
+        if (!overridden) {
+            result.push_back(entry);
+        }
+    }
+    for (const auto& [name, value] : set) {
+        if (!value.empty()) {
+            result.push_back(name + "=" + value);
+        }
+    }
+    return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> result;
+    for (std::string& s : strings) {
+        result.push_back(s.data());
+    }
+    result.push_back(nullptr);
+    return result;
+}
+
+struct Finished {
+    std::string output;  // stdout and stderr together
+    int status = 0;
+    long long spawnNs = 0;
+    long long exitNs = 0;
+    long maxRssKb = 0;
+};
+
+// Runs a program to its end, its output captured, and measures it from the spawn to its exit.
+Finished runProgram(std::vector<std::string> argv, std::vector<std::string> env) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::vector<char*> args = pointers(argv);
+    std::vector<char*> envp = pointers(env);
+
+    Finished result;
+    pid_t pid = 0;
+    result.spawnNs = monotonicNs();
+    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(spawned));
+    }
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n > 0) {
+            result.output.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    close(fds[0]);
+    rusage usage{};
+    while (wait4(pid, &result.status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    result.exitNs = monotonicNs();
+    result.maxRssKb = usage.ru_maxrss;
+    return result;
+}
+
+std::optional<long long> field(const std::string& text, const std::string& name) {
+    const std::size_t at = text.find(name + "=");
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    return std::atoll(text.c_str() + at + name.size() + 1);
+}
+
+struct Run {
+    double firstFrameMs = 0;
+    double frameDoneMs = 0;
+    double exitMs = 0;
+    double maxRssMb = 0;
+};
+
+Run runWindow(const std::string& program, const std::vector<std::string>& env) {
+    const Finished f = runProgram({program}, env);
+    const auto first = field(f.output, "first_frame_ns");
+    const auto done = field(f.output, "frame_done_ns");
+    if (!WIFEXITED(f.status) || WEXITSTATUS(f.status) != 0 || !first || !done) {
+        throw std::runtime_error(program + " did not reach its first frame and exit cleanly:\n" +
+                                 f.output);
+    }
+    return Run{(*first - f.spawnNs) / 1e6, (*done - f.spawnNs) / 1e6, (f.exitNs - f.spawnNs) / 1e6,
+               f.maxRssKb / 1024.0};
+}
+
+// An X server of our own on the first free display number from 90 on.
+class Xvfb {
+  public:
+    Xvfb() {
+        for (int n = 90; n < 200; ++n) {
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            struct stat st {};
+            if (stat(lock.c_str(), &st) == 0 || stat(socket.c_str(), &st) == 0) {
+                continue;
+            }
+            if (start(n, socket)) {
+                display_ = ":" + std::to_string(n);
+                return;
+            }
+        }
+        throw std::runtime_error("could not start Xvfb on any display from :90 to :199");
+    }
+    ~Xvfb() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+    const std::string& display() const { return display_; }
+
+  private:
+    bool start(int n, const std::string& socket) {
+        std::vector<std::string> argv{
+            "Xvfb", ":" + std::to_string(n), "-noreset", "-nolisten", "tcp", "-screen",
+            "0",    "1280x1024x24"};
+        std::vector<char*> args = pointers(argv);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, args.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            throw std::runtime_error(std::string("cannot start Xvfb: ") + std::strerror(spawned));
+        }
+        for (int waited = 0; waited < 200; ++waited) {
+            struct stat st {};
+            if (stat(socket.c_str(), &st) == 0) {
+                return true;
+            }
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {  // display taken after all
+                pid_ = -1;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return false;
+    }
+
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct Programs {
+    std::string bare = BENCH_BARE_WINDOW;
+    std::string main = BENCH_MAIN_WINDOW;
+};
+
+const char* verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+void loadLine(const char* when) {
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3) {
+        std::printf("load average %s: %.2f %.2f %.2f\n", when, load[0], load[1], load[2]);
+    }
+}
+
+void benchPlatform(const Programs& programs, const std::string& name,
+                   const std::vector<std::string>& env, int pairs) {
+    // One pair first that is not counted: it brings the files into the page cache.
+    runWindow(programs.bare, env);
+    runWindow(programs.main, env);
+    std::vector<Run> a;
+    std::vector<Run> b;
+    for (int i = 0; i < pairs; ++i) {
+        a.push_back(runWindow(programs.bare, env));
+        b.push_back(runWindow(programs.main, env));
+    }
+    const auto column = [](const std::vector<Run>& runs, double Run::*member) {
+        std::vector<double> values;
+        for (const Run& r : runs) {
+            values.push_back(r.*member);
+        }
+        return median(values);
+    };
+    const auto ratio = [&a, &b](double Run::*member) {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            values.push_back(b[i].*member / a[i].*member);
+        }
+        return median(values);
+    };
+    std::vector<double> rssDifference;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        rssDifference.push_back(b[i].maxRssMb - a[i].maxRssMb);
+    }
+    const double firstFrameRatio = ratio(&Run::firstFrameMs);
+    const double rssDiff = median(rssDifference);
+
+    std::printf("\n%s: %d interleaved pairs, medians (A = bare window, B = main window)\n",
+                name.c_str(), pairs);
+    std::printf("  %-26s %10s %10s %12s\n", "", "A", "B", "B/A");
+    std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.20: %s\n", "first frame [ms]",
+                column(a, &Run::firstFrameMs), column(b, &Run::firstFrameMs), firstFrameRatio,
+                verdict(firstFrameRatio <= 1.20));
+    std::printf("  %-26s %10.1f %10.1f %12.3f\n", "frame painted [ms]",
+                column(a, &Run::frameDoneMs), column(b, &Run::frameDoneMs),
+                ratio(&Run::frameDoneMs));
+    std::printf("  %-26s %10.1f %10.1f %12.3f\n", "exit [ms]", column(a, &Run::exitMs),
+                column(b, &Run::exitMs), ratio(&Run::exitMs));
+    std::printf("  %-26s %10.2f %10.2f %12s   B-A %.2f MB, target <= 3 MB: %s\n", "peak RSS [MB]",
+                column(a, &Run::maxRssMb), column(b, &Run::maxRssMb), "", rssDiff,
+                verdict(rssDiff <= 3.0));
+    std::fflush(stdout);
+}
+
+// The instructions up to the first frame: the dump the program asks for at its first Paint event.
+long long callgrindInstructions(const std::string& program, const std::vector<std::string>& env,
+                                const std::string& outFile) {
+    const Finished f = runProgram(
+        {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outFile, program}, env);
+    if (!WIFEXITED(f.status) || WEXITSTATUS(f.status) != 0) {
+        throw std::runtime_error(program + " failed under callgrind:\n" + f.output);
+    }
+    std::ifstream dump(outFile + ".1");
+    std::string line;
+    long long instructions = -1;
+    while (std::getline(dump, line)) {
+        if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0) {
+            instructions = std::atoll(line.c_str() + line.find(':') + 1);
+        }
+    }
+    std::remove((outFile + ".1").c_str());
+    std::remove(outFile.c_str());
+    if (instructions < 0) {
+        throw std::runtime_error("no first-frame dump from callgrind for " + program);
+    }
+    return instructions;
+}
+
+void callgrindPlatform(const Programs& programs, const std::string& name,
+                       const std::vector<std::string>& env) {
+    char dir[] = "/tmp/startup_bench.XXXXXX";
+    if (mkdtemp(dir) == nullptr) {
+        throw std::runtime_error("mkdtemp failed");
+    }
+    const long long a = callgrindInstructions(programs.bare, env, std::string(dir) + "/bare");
+    const long long b = callgrindInstructions(programs.main, env, std::string(dir) + "/main");
+    rmdir(dir);
+    const double ratio = static_cast<double>(b) / static_cast<double>(a);
+    std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.45: %s\n",
+                (name + " [M instr]").c_str(), a / 1e6, b / 1e6, ratio, verdict(ratio <= 1.45));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    Programs programs;
+    int pairs = 20;
+    bool offscreen = true;
+    bool xvfb = true;
+    bool callgrind = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--pairs" && hasValue) {
+            pairs = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--platform" && hasValue) {
+            const std::string which = argv[++i];
+            offscreen = which == "offscreen" || which == "both";
+            xvfb = which == "xvfb" || which == "both";
+        } else if (arg == "--no-callgrind") {
+            callgrind = false;
+        } else if (arg == "--bare" && hasValue) {
+            programs.bare = argv[++i];
+        } else if (arg == "--main" && hasValue) {
+            programs.main = argv[++i];
+        } else {
+            std::fprintf(stderr,
+                         "usage: %s [--pairs N] [--platform offscreen|xvfb|both] [--no-callgrind] "
+                         "[--bare PATH] [--main PATH]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    try {
+        loadLine("before");
+        const auto offscreenEnv = environment({{"QT_QPA_PLATFORM", "offscreen"}});
+        std::optional<Xvfb> server;
+        std::vector<std::string> xvfbEnv;
+        if (xvfb) {
+            server.emplace();
+            xvfbEnv = environment({{"QT_QPA_PLATFORM", "xcb"},
+                                   {"DISPLAY", server->display()},
+                                   {"WAYLAND_DISPLAY", ""}});
+            std::printf("Xvfb on display %s\n", server->display().c_str());
+        }
+        if (offscreen) {
+            benchPlatform(programs, "offscreen", offscreenEnv, pairs);
+        }
+        if (xvfb) {
+            benchPlatform(programs, "Xvfb", xvfbEnv, pairs);
+        }
+        if (callgrind) {
+            std::printf("\ninstructions to the first frame, one run each under callgrind\n");
+            std::printf("  %-26s %10s %10s %12s\n", "", "A", "B", "B/A");
+            if (offscreen) {
+                callgrindPlatform(programs, "offscreen", offscreenEnv);
+            }
+            if (xvfb) {
+                callgrindPlatform(programs, "Xvfb", xvfbEnv);
+            }
+        }
+        loadLine("after");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "startup_bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
