@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QWidget>
 #include <cstdio>
 #include <ctime>
@@ -45,11 +46,21 @@ class FirstFrame : public QObject {
   private:
     void finish() {
         const long long doneNs = monotonicNs();
+        MIV_DUMP_INSTRUCTIONS("frame painted");
         std::printf("first_frame_ns=%lld frame_done_ns=%lld main_ns=%lld\n", firstFrameNs_, doneNs,
                     mainNs);
         std::printf("first frame %.2f ms, frame painted %.2f ms after main()\n",
                     (firstFrameNs_ - mainNs) / 1e6, (doneNs - mainNs) / 1e6);
         std::fflush(stdout);
+        // For startup_bench --memory: where the resident memory is at this moment.
+        const QString smaps = qEnvironmentVariable("MIV_BENCH_SMAPS");
+        if (!smaps.isEmpty()) {
+            QFile in(QStringLiteral("/proc/self/smaps"));
+            QFile out(smaps);
+            if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
+                out.write(in.readAll());
+            }
+        }
         QCoreApplication::quit();
     }
 

@@ -3,8 +3,9 @@
 // offscreen platform and under an Xvfb server this program starts; then once each under
 // valgrind's callgrind for the instructions to the first frame.
 //
-//   startup_bench [--pairs N] [--platform offscreen|xvfb|both] [--no-callgrind]
+//   startup_bench [--pairs N] [--platform offscreen|xvfb|both] [--no-callgrind] [--memory]
 //                 [--bare PATH] [--main PATH]
+// --memory adds, per platform, where B's resident memory at its first frame exceeds A's.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -280,15 +282,13 @@ void benchPlatform(const Programs& programs, const std::string& name,
     std::fflush(stdout);
 }
 
-// The instructions up to the first frame: the dump the program asks for at its first Paint event.
-long long callgrindInstructions(const std::string& program, const std::vector<std::string>& env,
-                                const std::string& outFile) {
-    const Finished f = runProgram(
-        {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outFile, program}, env);
-    if (!WIFEXITED(f.status) || WEXITSTATUS(f.status) != 0) {
-        throw std::runtime_error(program + " failed under callgrind:\n" + f.output);
-    }
-    std::ifstream dump(outFile + ".1");
+struct Instructions {
+    long long toFirstFrame = 0;
+    long long toFramePainted = 0;
+};
+
+long long dumpTotal(const std::string& file) {
+    std::ifstream dump(file);
     std::string line;
     long long instructions = -1;
     while (std::getline(dump, line)) {
@@ -296,26 +296,112 @@ long long callgrindInstructions(const std::string& program, const std::vector<st
             instructions = std::atoll(line.c_str() + line.find(':') + 1);
         }
     }
-    std::remove((outFile + ".1").c_str());
-    std::remove(outFile.c_str());
-    if (instructions < 0) {
-        throw std::runtime_error("no first-frame dump from callgrind for " + program);
-    }
+    std::remove(file.c_str());
     return instructions;
 }
 
-void callgrindPlatform(const Programs& programs, const std::string& name,
-                       const std::vector<std::string>& env) {
+// The dumps the program asks for at its first Paint event and once that frame is painted.
+Instructions callgrindInstructions(const std::string& program, const std::vector<std::string>& env,
+                                   const std::string& outFile) {
+    const Finished f = runProgram(
+        {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outFile, program}, env);
+    if (!WIFEXITED(f.status) || WEXITSTATUS(f.status) != 0) {
+        throw std::runtime_error(program + " failed under callgrind:\n" + f.output);
+    }
+    const long long first = dumpTotal(outFile + ".1");
+    const long long painting = dumpTotal(outFile + ".2");
+    std::remove(outFile.c_str());
+    if (first < 0 || painting < 0) {
+        throw std::runtime_error("no first-frame dumps from callgrind for " + program);
+    }
+    return Instructions{first, first + painting};
+}
+
+std::string temporaryDirectory() {
     char dir[] = "/tmp/startup_bench.XXXXXX";
     if (mkdtemp(dir) == nullptr) {
         throw std::runtime_error("mkdtemp failed");
     }
-    const long long a = callgrindInstructions(programs.bare, env, std::string(dir) + "/bare");
-    const long long b = callgrindInstructions(programs.main, env, std::string(dir) + "/main");
-    rmdir(dir);
-    const double ratio = static_cast<double>(b) / static_cast<double>(a);
+    return dir;
+}
+
+void callgrindPlatform(const Programs& programs, const std::string& name,
+                       const std::vector<std::string>& env) {
+    const std::string dir = temporaryDirectory();
+    const Instructions a = callgrindInstructions(programs.bare, env, dir + "/bare");
+    const Instructions b = callgrindInstructions(programs.main, env, dir + "/main");
+    rmdir(dir.c_str());
+    const double ratio = static_cast<double>(b.toFirstFrame) / static_cast<double>(a.toFirstFrame);
     std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.45: %s\n",
-                (name + " [M instr]").c_str(), a / 1e6, b / 1e6, ratio, verdict(ratio <= 1.45));
+                (name + ", first frame").c_str(), a.toFirstFrame / 1e6, b.toFirstFrame / 1e6, ratio,
+                verdict(ratio <= 1.45));
+    std::printf("  %-26s %10.1f %10.1f %12.3f\n", (name + ", frame painted").c_str(),
+                a.toFramePainted / 1e6, b.toFramePainted / 1e6,
+                static_cast<double>(b.toFramePainted) / static_cast<double>(a.toFramePainted));
+    std::fflush(stdout);
+}
+
+// Resident kB by mapping (file name, [heap], [anon], ...) in a copy of /proc/PID/smaps.
+std::map<std::string, long> residentByMapping(const std::string& file) {
+    std::map<std::string, long> result;
+    std::ifstream smaps(file);
+    std::string line;
+    std::string mapping;
+    while (std::getline(smaps, line)) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first == "Rss:") {
+            long kb = 0;
+            fields >> kb;
+            result[mapping] += kb;
+        } else if (first.find('-') != std::string::npos && first.back() != ':') {
+            std::string skip;
+            fields >> skip >> skip >> skip >> skip;  // permissions, offset, device, inode
+            mapping.clear();
+            std::getline(fields >> std::ws, mapping);
+            if (mapping.empty()) {
+                mapping = "[anon]";
+            }
+        }
+    }
+    std::remove(file.c_str());
+    return result;
+}
+
+// Where B's resident memory at its first frame exceeds A's, by mapping.
+void memoryBreakdown(const Programs& programs, const std::string& name,
+                     std::vector<std::string> env) {
+    const std::string dir = temporaryDirectory();
+    std::map<std::string, long> rss[2];
+    const std::string programList[2] = {programs.bare, programs.main};
+    for (int i = 0; i < 2; ++i) {
+        std::vector<std::string> withFile = env;
+        withFile.push_back("MIV_BENCH_SMAPS=" + dir + "/" + std::to_string(i));
+        runWindow(programList[i], withFile);
+        rss[i] = residentByMapping(dir + "/" + std::to_string(i));
+    }
+    rmdir(dir.c_str());
+    std::map<std::string, long> difference;
+    for (int i = 0; i < 2; ++i) {
+        for (const auto& [mapping, kb] : rss[i]) {
+            difference[mapping] += i == 0 ? -kb : kb;
+        }
+    }
+    std::vector<std::pair<long, std::string>> rows;
+    long total = 0;
+    for (const auto& [mapping, kb] : difference) {
+        total += kb;
+        if (kb != 0) {
+            rows.emplace_back(kb, mapping);
+        }
+    }
+    std::sort(rows.rbegin(), rows.rend());
+    std::printf("\n%s: resident kB at the first frame, B - A = %ld, by mapping\n", name.c_str(),
+                total);
+    for (const auto& [kb, mapping] : rows) {
+        std::printf("  %+7ld  %s\n", kb, mapping.c_str());
+    }
     std::fflush(stdout);
 }
 
@@ -327,6 +413,7 @@ int main(int argc, char* argv[]) {
     bool offscreen = true;
     bool xvfb = true;
     bool callgrind = true;
+    bool memory = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -338,6 +425,8 @@ int main(int argc, char* argv[]) {
             xvfb = which == "xvfb" || which == "both";
         } else if (arg == "--no-callgrind") {
             callgrind = false;
+        } else if (arg == "--memory") {
+            memory = true;
         } else if (arg == "--bare" && hasValue) {
             programs.bare = argv[++i];
         } else if (arg == "--main" && hasValue) {
@@ -345,7 +434,7 @@ int main(int argc, char* argv[]) {
         } else {
             std::fprintf(stderr,
                          "usage: %s [--pairs N] [--platform offscreen|xvfb|both] [--no-callgrind] "
-                         "[--bare PATH] [--main PATH]\n",
+                         "[--memory] [--bare PATH] [--main PATH]\n",
                          argv[0]);
             return 2;
         }
@@ -369,7 +458,7 @@ int main(int argc, char* argv[]) {
             benchPlatform(programs, "Xvfb", xvfbEnv, pairs);
         }
         if (callgrind) {
-            std::printf("\ninstructions to the first frame, one run each under callgrind\n");
+            std::printf("\ninstructions [M], one run each under callgrind\n");
             std::printf("  %-26s %10s %10s %12s\n", "", "A", "B", "B/A");
             if (offscreen) {
                 callgrindPlatform(programs, "offscreen", offscreenEnv);
@@ -377,6 +466,12 @@ int main(int argc, char* argv[]) {
             if (xvfb) {
                 callgrindPlatform(programs, "Xvfb", xvfbEnv);
             }
+        }
+        if (memory && offscreen) {
+            memoryBreakdown(programs, "offscreen", offscreenEnv);
+        }
+        if (memory && xvfb) {
+            memoryBreakdown(programs, "Xvfb", xvfbEnv);
         }
         loadLine("after");
     } catch (const std::exception& e) {
