@@ -57,6 +57,7 @@ void applyControl(const Control& model, QWidget* widget) {
 void bindList(ItemList& model, QListWidget* widget) {
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget->setUniformItemSizes(true);
     const auto applyAll = [&model](QListWidget* w) {
         applyControl(model, w);
         setColours(w, model, QPalette::Base, QPalette::Text);
