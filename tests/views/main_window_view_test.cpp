@@ -72,6 +72,8 @@ TEST_F(MainWindowViewTest, TextsColoursAndTooltipsAreThoseOfTheDesign) {
     EXPECT_EQ(client.pixelColor(400, 300), QColor(0, 128, 0));
     const QImage button = view->button(0)->grab().toImage();
     EXPECT_EQ(button.pixelColor(4, 4), QColor(255, 128, 0));
+    const QImage disabledButton = view->button(2)->grab().toImage();
+    EXPECT_EQ(disabledButton.pixelColor(4, 4), QColor(192, 192, 255));
     const QImage label = view->countLabel()->grab().toImage();
     EXPECT_EQ(label.pixelColor(90, 20), QColor(255, 192, 128));
 }

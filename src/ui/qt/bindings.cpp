@@ -110,12 +110,15 @@ void bindButton(CommandButton& model, QPushButton* widget) {
         w->setText(toQString(model.caption()));
         w->setAccessibleName(toQString(model.caption()));
         if (model.backColour()) {
-            // A style sheet makes the background show whatever the platform style draws.
-            w->setStyleSheet(
-                QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
-                               "QPushButton:focus { border: 2px solid #000000; }"
-                               "QPushButton:disabled { color: #7f7f7f; }")
-                    .arg(toQColor(*model.backColour()).name()));
+            // A flat button on its own filled background shows the colour exactly as given; the
+            // style still draws the focus frame and the pressed bevel. (A palette colour on a
+            // raised button comes out lightened by the style; a style sheet costs more.)
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::Button, toQColor(*model.backColour()));
+            palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+            w->setPalette(palette);
+            w->setFlat(true);
+            w->setAutoFillBackground(true);
         }
     };
     applyAll(widget);
