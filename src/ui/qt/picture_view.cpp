@@ -1,13 +1,16 @@
 #include "ui/qt/picture_view.h"
 
 #include <QHash>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 // The pictures are compiled into this library; registering them here also keeps the linker from
 // dropping them out of the static library.
-static void registerPictures() { Q_INIT_RESOURCE(pictures); }
+static void registerPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace miv::qt {
 
@@ -21,7 +24,10 @@ const QImage& pictureImage(PictureId id) {
     }
     auto found = decoded.find(id);
     if (found == decoded.end()) {
-        found = decoded.insert(id, QImage(QStringLiteral(":/pictures/%1.jpg").arg(id), "JPG"));
+        // Named, not detected: only the JPEG reader is loaded, not every image format plugin.
+        QImageReader reader(QStringLiteral(":/pictures/%1.jpg").arg(id), "jpg");
+        reader.setAutoDetectImageFormat(false);
+        found = decoded.insert(id, reader.read());
     }
     return found.value();
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shared/geometry.h"
+
+namespace miv::qt {
+
+// Prepares the running QApplication for the program's windows; call it once, before the first
+// window is built:
+// - the forms' font becomes the application font, so that a widget which starts from the
+//   application font (a text box's document) loads no second font;
+// - the style stays the platform's own, except that the icon of a menu bar's overflow button is
+//   loaded when it is first drawn instead of when the menu bar is built (looking the icon up
+//   loads every image format plugin).
+void setUpApplication(const FontSpec& font);
+
+}  // namespace miv::qt
