@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include "ui/qt/list_row_delegate.h"
 #include "ui/qt/units.h"
 
 namespace miv::qt {
@@ -58,6 +59,7 @@ void bindList(ItemList& model, QListWidget* widget) {
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget->setUniformItemSizes(true);
+    widget->setItemDelegate(new ListRowDelegate(widget));
     const auto applyAll = [&model](QListWidget* w) {
         applyControl(model, w);
         setColours(w, model, QPalette::Base, QPalette::Text);
