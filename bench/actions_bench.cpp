@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <memory>
 
 #include "test_run/miv.h"
@@ -11,9 +12,12 @@
 
 namespace {
 
-// Delivers what is pending: above all the repaint of the widgets that changed.
+// Delivers everything pending, above all the repaint of the widgets that changed and the delayed
+// layouts of the item views, until nothing is left (one pass may leave a layout behind).
 void settle() {
-    QCoreApplication::processEvents();
+    QEventLoop loop;
+    for (int pass = 0; pass < 100 && loop.processEvents(); ++pass) {
+    }
 }
 
 // A test just started, its main window shown and painted.
@@ -40,124 +44,108 @@ struct Session {
     }
 };
 
-// Pauses the timing, sets up the state for the next action, then resumes.
-template <typename Setup>
-void prepare(benchmark::State& state, Setup setup) {
-    state.PauseTiming();
-    setup();
-    settle();
-    state.ResumeTiming();
-}
-
-// "Избрах" with an item selected on each side.
-void FormPair(benchmark::State& state) {
+// Times `action` with the repaint it causes. Before each run, untimed: a new session when `fresh`,
+// then `setup` brings the session to the state the action needs.
+template <typename Setup, typename Action>
+void measure(benchmark::State& state, bool fresh, Setup setup, Action action) {
     auto session = std::make_unique<Session>();
     for (auto _ : state) {
-        prepare(state, [&session] {
-            if (session->form.Slowo[0].count() == 0) {
-                session = std::make_unique<Session>();
-            }
-            session->selectFirstItems();
-        });
-        session->form.Uprawl[0].click();
+        state.PauseTiming();
+        if (fresh) {
+            session.reset();
+            session = std::make_unique<Session>();
+        }
+        setup(*session);
+        settle();
+        state.ResumeTiming();
+        action(*session);
         settle();
     }
+}
+
+// "Избрах" with an item selected on each side; the setup takes the last pair back first.
+void FormPair(benchmark::State& state) {
+    measure(
+        state, false,
+        [](Session& s) {
+            if (s.form.Slowo[2].count() > 0) {
+                s.form.Slowo[2].setListIndex(s.form.Slowo[2].count() - 1);
+                s.form.Uprawl[1].click();
+            }
+            s.selectFirstItems();
+        },
+        [](Session& s) { s.form.Uprawl[0].click(); });
 }
 
 // "Върни" on the chosen pair just formed.
 void TakePairBack(benchmark::State& state) {
-    Session session;
-    for (auto _ : state) {
-        prepare(state, [&session] {
-            session.formPairs(1);
-            session.form.Slowo[2].setListIndex(session.form.Slowo[2].count() - 1);
-        });
-        session.form.Uprawl[1].click();
-        settle();
-    }
+    measure(
+        state, false,
+        [](Session& s) {
+            s.formPairs(1);
+            s.form.Slowo[2].setListIndex(s.form.Slowo[2].count() - 1);
+        },
+        [](Session& s) { s.form.Uprawl[1].click(); });
 }
 
 // "Оцени" after all 23 pairs are formed.
 void Grade23Pairs(benchmark::State& state) {
-    std::unique_ptr<Session> session;
-    for (auto _ : state) {
-        prepare(state, [&session] {
-            session.reset();
-            session = std::make_unique<Session>();
-            session->formPairs(23);
-        });
-        session->form.Uprawl[2].click();
-        settle();
-    }
+    measure(
+        state, true, [](Session& s) { s.formPairs(23); },
+        [](Session& s) { s.form.Uprawl[2].click(); });
 }
 
 // "Обясни" during the test: it forms the selected pair and explains it.
 void ExplainDuringTest(benchmark::State& state) {
-    std::unique_ptr<Session> session;
-    for (auto _ : state) {
-        prepare(state, [&session] {
-            session.reset();
-            session = std::make_unique<Session>();
-            session->form.Slowo[0].setListIndex(5);
-            session->form.Slowo[1].setListIndex(7);
-        });
-        session->form.Uprawl[3].click();
-        settle();
-    }
+    measure(
+        state, true,
+        [](Session& s) {
+            s.form.Slowo[0].setListIndex(5);
+            s.form.Slowo[1].setListIndex(7);
+        },
+        [](Session& s) { s.form.Uprawl[3].click(); });
 }
 
-// "Обясни" after grading, on the selected chosen pair.
+// "Обясни" after grading, on the selected chosen pair (the next one each time).
 void ExplainGradedPair(benchmark::State& state) {
-    Session session;
-    session.formPairs(23);
-    session.form.Uprawl[2].click();
     int pair = 0;
-    for (auto _ : state) {
-        prepare(state, [&session, &pair] {
-            pair = (pair + 1) % session.form.Slowo[2].count();
-            session.form.Slowo[2].setListIndex(pair);
-        });
-        session.form.Uprawl[3].click();
-        settle();
-    }
+    measure(
+        state, false,
+        [&pair](Session& s) {
+            if (s.form.Uprawl[0].enabled()) {
+                s.formPairs(23);
+                s.form.Uprawl[2].click();
+            }
+            pair = (pair + 1) % s.form.Slowo[2].count();
+            s.form.Slowo[2].setListIndex(pair);
+        },
+        [](Session& s) { s.form.Uprawl[3].click(); });
 }
 
 // A click on an item of the left list: the thumbnail follows it.
 void SelectLeftItem(benchmark::State& state) {
-    Session session;
     int row = 0;
-    for (auto _ : state) {
-        prepare(state, [&row] { row = (row + 1) % 23; });
-        session.form.Slowo[0].setListIndex(row);
-        settle();
-    }
+    measure(
+        state, false, [&row](Session&) { row = (row + 1) % 23; },
+        [&row](Session& s) { s.form.Slowo[0].setListIndex(row); });
 }
 
 // A click on the thumbnail opens the picture window; the setup hides it again.
 void OpenPictureWindow(benchmark::State& state) {
-    Session session;
-    for (auto _ : state) {
-        prepare(state, [&session] {
-            if (session.form.pictureWindow() != nullptr) {
-                session.form.pictureWindow()->window.hide();
+    measure(
+        state, false,
+        [](Session& s) {
+            if (s.form.pictureWindow() != nullptr) {
+                s.form.pictureWindow()->window.hide();
             }
-        });
-        session.form.Grafika[0].click();
-        settle();
-    }
+        },
+        [](Session& s) { s.form.Grafika[0].click(); });
 }
 
 // The first click on the thumbnail after the start.
 void OpenPictureWindowFirstTime(benchmark::State& state) {
-    std::unique_ptr<Session> session;
-    for (auto _ : state) {
-        prepare(state, [&session] {
-            session.reset();
-            session = std::make_unique<Session>();
-        });
-        session->form.Grafika[0].click();
-        settle();
-    }
+    measure(
+        state, true, [](Session&) {}, [](Session& s) { s.form.Grafika[0].click(); });
 }
 
 }  // namespace
