@@ -8,6 +8,10 @@ build_dir=$1
 shift
 
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 googletest libgtest-dev)
+packages+=(desktop-file-utils)  # the test of the desktop entry
+# A caller may ask for more packages, e.g. MIV_EXTRA_PACKAGES="xvfb xdotool".
+read -ra extra_packages <<<"${MIV_EXTRA_PACKAGES:-}"
+packages+=("${extra_packages[@]}")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
