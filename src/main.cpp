@@ -1,10 +1,12 @@
 #include <QApplication>
 
 #include "test_run/miv.h"
+#include "ui/qt/application_identity.h"
 #include "ui/qt/main_window_view.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    miv::qt::setApplicationIdentity();
     miv::MIV form;
     form.endProgram = [] { QApplication::exit(0); };
     form.Form_Load();

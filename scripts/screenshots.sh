@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts the program on a virtual X screen (Xvfb), drives it and saves PNG screenshots of its
+# windows into docs/screenshots/ (installing the tools it needs when they are missing).
+# Usage: scripts/screenshots.sh [PROGRAM]
+#   PROGRAM defaults to build/miv, which it builds first (Release, no tests) in any case.
+# To add a shot: write a function shot_NAME that drives the program with click_at / press and
+# ends with take, and add NAME to the list `shots` at the end.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+out=$root/docs/screenshots
+
+# Builds build/miv (Release, no tests), installing what is missing and the tools used here.
+MIV_EXTRA_PACKAGES="xvfb x11-apps imagemagick xdotool" \
+    "$root/scripts/prepare.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+program=${1:-$root/build/miv}
+
+# A virtual screen of its own, at 96 dots per inch as the design's twips assume; Xvfb picks a
+# free display number and writes it to file descriptor 3.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$display_file" &
+xvfb_pid=$!
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+    rm -f "$display_file"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+if [ ! -s "$display_file" ]; then
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
+DISPLAY=":$(cat "$display_file")"
+export DISPLAY
+
+QT_QPA_PLATFORM=xcb "$program" &
+program_pid=$!
+# The main window's title ends in "билки в България".
+main_window=$(timeout 20 xdotool search --sync --onlyvisible --name "билки в България" | head -n 1)
+settle() { sleep 1; }  # lets the program paint what the last action changed
+settle
+
+# The main window has no frame here (no window manager); its client area, where the design's
+# controls stand at (twips / 15) pixels, starts below the menu bar, whose height is what the
+# window has above the client area's 467 pixels.
+window_height=$(xdotool getwindowgeometry --shell "$main_window" | sed -n 's/^HEIGHT=//p')
+menu_height=$((window_height - 467))
+
+# Clicks at X, Y pixels of the main window's client area.
+click_at() {
+    xdotool mousemove --window "$main_window" "$1" $(($2 + menu_height)) click 1
+    settle
+}
+# Presses keys (xdotool names, e.g. space, Return, alt+F4) in the focused window.
+press() {
+    xdotool key "$@"
+    settle
+}
+# Saves the window (default: the main window) as docs/screenshots/NAME.png.
+take() {
+    mkdir -p "$out"
+    xwd -silent -id "${2:-$main_window}" | convert xwd:- "$out/$1.png"
+    echo "$out/$1.png"
+}
+
+shot_main_window() {
+    take main-window
+}
+
+shots=(main_window)
+for shot in "${shots[@]}"; do
+    "shot_$shot"
+done
