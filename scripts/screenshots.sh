@@ -42,7 +42,7 @@ QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
 # The main window's title ends in "билки в България".
 main_window=$(timeout 20 xdotool search --sync --onlyvisible --name "билки в България" | head -n 1)
-settle() { sleep 1; }  # lets the program paint what the last action changed
+settle() { sleep "${SETTLE_SECONDS:-0.3}"; }  # lets the program paint what the last action changed
 settle
 
 # The main window has no frame here (no window manager); its client area, where the design's
@@ -68,11 +68,44 @@ take() {
     echo "$out/$1.png"
 }
 
+# Saves the screen's top-left WIDTHxHEIGHT pixels as docs/screenshots/NAME.png.
+take_screen() {
+    mkdir -p "$out"
+    xwd -silent -root | convert xwd:- -crop "$2+0+0" +repage "$out/$1.png"
+    echo "$out/$1.png"
+}
+
 shot_main_window() {
     take main-window
 }
 
-shots=(main_window)
+# The thumbnail opens the picture window; without a window manager it would cover the main
+# window's corner, so it is moved beside it.
+shot_picture_window() {
+    click_at 60 356
+    local picture_window
+    picture_window=$(xdotool search --onlyvisible --name "MIV picture" | head -n 1)
+    xdotool windowmove "$picture_window" 770 0
+    settle
+    take_screen picture-window 900x520
+}
+
+# Pairs "Алое, сабур" with "Aloe" (correct), then the first entries of both lists 22 times,
+# then grades: the per cent and the verdict of the first chosen pair show.
+shot_graded() {
+    local pair
+    click_at 300 60  # "Aloe", the second right entry
+    click_at 120 292 # "Избрах"
+    for pair in $(seq 22); do
+        click_at 60 42   # first left entry
+        click_at 300 42  # first right entry
+        click_at 120 292 # "Избрах"
+    done
+    click_at 600 292 # "Оцени"
+    take graded
+}
+
+shots=(main_window picture_window graded)
 for shot in "${shots[@]}"; do
     "shot_$shot"
 done

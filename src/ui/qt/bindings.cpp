@@ -157,6 +157,11 @@ void bindTextBox(TextBox& model, QLineEdit* widget) {
     const auto applyAll = [&model](QLineEdit* w) {
         applyControl(model, w);
         setColours(w, model, QPalette::Base, QPalette::Text);
+        // A small box shows its colour even while its text is selected (focus by Tab).
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
+        palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+        w->setPalette(palette);
         w->setText(toQString(model.text()));
         w->setAccessibleName(toQString(model.text()));
     };
