@@ -18,7 +18,7 @@ program=${1:-$root/build/miv}
 # A virtual screen of its own, at 96 dots per inch as the design's twips assume; Xvfb picks a
 # free display number and writes it to file descriptor 3.
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$display_file" &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$display_file" &
 xvfb_pid=$!
 program_pid=""
 cleanup() {
@@ -53,7 +53,16 @@ menu_height=$((window_height - 467))
 
 # Clicks at X, Y pixels of the main window's client area.
 click_at() {
-    xdotool mousemove --window "$main_window" "$1" $(($2 + menu_height)) click 1
+    click_in "$main_window" "$1" "$2"
+}
+# Clicks at X, Y pixels of the client area of WINDOW (its menu bar is as high as the main one's).
+click_in() {
+    xdotool mousemove --window "$1" "$2" $(($3 + menu_height)) click 1
+    settle
+}
+# Clicks at X, Y pixels of WINDOW's menu bar.
+click_menu() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
     settle
 }
 # Presses keys (xdotool names, e.g. space, Return, alt+F4) in the focused window.
@@ -68,10 +77,10 @@ take() {
     echo "$out/$1.png"
 }
 
-# Saves the screen's top-left WIDTHxHEIGHT pixels as docs/screenshots/NAME.png.
+# Saves the screen's top-left WIDTH x HEIGHT pixels as docs/screenshots/NAME.png.
 take_screen() {
     mkdir -p "$out"
-    xwd -silent -root | convert xwd:- -crop "$2+0+0" +repage "$out/$1.png"
+    xwd -silent -root | convert xwd:- -crop "$2x$3+0+0" +repage "$out/$1.png"
     echo "$out/$1.png"
 }
 
@@ -87,7 +96,7 @@ shot_picture_window() {
     picture_window=$(xdotool search --onlyvisible --name "MIV picture" | head -n 1)
     xdotool windowmove "$picture_window" 770 0
     settle
-    take_screen picture-window 900x520
+    take_screen picture-window 900 520
 }
 
 # Pairs "Алое, сабур" with "Aloe" (correct), then the first entries of both lists 22 times,
@@ -105,7 +114,32 @@ shot_graded() {
     take graded
 }
 
-shots=(main_window picture_window graded)
+# "Color" opens the colour window beside the main window; the window background becomes a dark
+# teal, the list background a pale blue, the size 14; then "Запис" gives the main window that look.
+shot_colour_window() {
+    click_menu "$main_window" 70 10 # "Color"
+    local colour_window
+    colour_window=$(timeout 10 xdotool search --sync --onlyvisible --name "Формиране" | head -n 1)
+    slider_keys() { # slider (0 red, 1 green, 2 blue), then keys
+        local row=$1
+        shift
+        click_in "$colour_window" 130 $((110 + 32 * row))
+        press "$@"
+    }
+    slider_keys 0 Home
+    slider_keys 1 Home Prior Prior Prior Prior
+    slider_keys 2 Home Prior Prior Prior Prior Prior Prior
+    click_in "$colour_window" 268 145 # "Фон текст"
+    slider_keys 0 Home Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior Prior
+    slider_keys 1 End Next
+    click_in "$colour_window" 270 262 # the size list
+    press End
+    take_screen colour-window 1140 520
+    click_menu "$colour_window" 20 10 # "Запис"
+    take after-save
+}
+
+shots=(main_window picture_window graded colour_window)
 for shot in "${shots[@]}"; do
     "shot_$shot"
 done
