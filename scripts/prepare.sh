@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
 if [ "$1" = --tests ]; then
-    packages+=(googletest libgtest-dev valgrind)
+    packages+=(googletest libgtest-dev valgrind desktop-file-utils)
     shift
 fi
 build_dir=$1
@@ -24,6 +24,9 @@ while (($#)); do
     fi
 done
 
+# A caller may ask for more packages, e.g. MIV_EXTRA_PACKAGES="xvfb xdotool".
+read -ra extra_packages <<<"${MIV_EXTRA_PACKAGES:-}"
+packages+=("${extra_packages[@]}")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -1,5 +1,8 @@
 #include "appearance/appearance_store.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace miv {
 
 AppearanceStore::AppearanceStore() {
@@ -16,6 +19,12 @@ void AppearanceStore::replaceItem(int position, std::string text) {
     if (position >= 0 && position < kItemCount) {
         list_.setItem(position, std::move(text));
     }
+}
+
+std::int32_t AppearanceStore::number(int position) const {
+    using Limits = std::numeric_limits<std::int32_t>;
+    const double value = roundHalfToEven(leadingNumber(item(position)));
+    return static_cast<std::int32_t>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
 }  // namespace miv

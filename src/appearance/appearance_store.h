@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/controls/item_list.h"
@@ -18,6 +19,9 @@ class AppearanceStore {
 
     const std::string& item(int position) const { return list_.item(position); }
     void replaceItem(int position, std::string text);
+    // An item read as a whole number (the leading-number conversion, rounded): for colour values
+    // and their components, which the program always writes as decimal integers.
+    std::int32_t number(int position) const;
     int count() const { return list_.count(); }
 
   private:

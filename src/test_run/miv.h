@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "appearance/appearance_store.h"
 #include "content/miv_danni.h"
@@ -50,12 +52,24 @@ class MIV {
     MIV_Graphika* pictureWindow() { return graphika_.get(); }
     // The colour and font window; exists only while it is open.
     Cwiat* colourWindow() { return cwiat_.get(); }
+    // The colour window closes from inside its own handler: it leaves colourWindow() at once, but
+    // the object lives on until releaseClosedColourWindow(), which runs at a point where none of
+    // its code is running: the next "Color", the view's next turn of the event loop, or the end.
+    void closeColourWindow(Cwiat& window);
+    void releaseClosedColourWindow();
 
     // Set by the program: end it at once ("Exit").
     std::function<void()> endProgram;
+    // Set by the program: the names of the installed screen fonts, asked for at every opening of
+    // the colour window. Unset, there are none.
+    std::function<std::vector<std::string>()> screenFonts;
     // Set by the view: a window the form created that the view must mirror.
     std::function<void(MIV_Graphika&)> pictureWindowCreated;
     std::function<void(Cwiat&)> colourWindowCreated;
+    // Set by the view: the colour window has closed (releaseClosedColourWindow may follow when
+    // the view likes), and the closed window is about to be destroyed (drop what mirrors it).
+    std::function<void(Cwiat&)> colourWindowClosed;
+    std::function<void(Cwiat&)> colourWindowDestroying;
 
     // Handlers.
     void Slowo_Click(int Index);
@@ -90,6 +104,7 @@ class MIV {
     const MIV_danni& content_;
     std::unique_ptr<MIV_Graphika> graphika_;
     std::unique_ptr<Cwiat> cwiat_;
+    std::unique_ptr<Cwiat> closedCwiat_;
 };
 
 }  // namespace miv

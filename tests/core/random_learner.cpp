@@ -5,7 +5,9 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <utility>
 
+#include "appearance/cwiat.h"
 #include "content_fixture.h"
 #include "form_driver.h"
 #include "test_run/miv.h"
@@ -35,6 +37,27 @@ const std::set<std::vector<std::string>> kAllowedChains = {
     {"Uprawl_Click(3)"},
     {"Uprawl_Click(3)", "dum_N_Click(2)"},
     {"Grafika_Click(0)"},
+    {"Cwqt_Click"},
+    {"Slider1_Scroll(0)"},
+    {"Slider1_Scroll(1)"},
+    {"Slider1_Scroll(2)"},
+    {"Option1_Click(0)"},
+    {"Option1_Click(1)"},
+    {"Option1_Click(2)"},
+    {"List_font_Click(1)"},
+    {"mnu_zapis_Click"},
+    {"mnu_Otkaz_Click"},
+};
+
+// What "Запис" gave the main window last: the look it must keep until the next "Запис".
+struct MainLook {
+    std::optional<ColourValue> formBack, listBack, listInk;
+    FontSpec listFont, labelFont;
+    bool operator==(const MainLook& other) const {
+        return formBack == other.formBack && listBack == other.listBack &&
+               listInk == other.listInk && listFont == other.listFont &&
+               labelFont == other.labelFont;
+    }
 };
 
 enum class TestState { Running, Explained, Graded };
@@ -54,9 +77,15 @@ class Learner {
     // The actions the form offers now: selections in non-empty lists, enabled buttons, the
     // thumbnail and the picture window's close box.
     LearnerAction choose(std::mt19937& rng) const {
-        std::vector<Kind> offered{Kind::ClickThumbnail, Kind::ClosePictureWindow};
+        std::vector<Kind> offered{Kind::ClickThumbnail, Kind::ClosePictureWindow,
+                                  Kind::OpenColourWindow};
         if (state_ == TestState::Graded && rng() % 20 == 0) {
             return {Kind::Restart, 0, 0};
+        }
+        if (form_->colourWindow() != nullptr) {
+            offered.insert(offered.end(),
+                           {Kind::MoveSlider, Kind::MoveSlider, Kind::PickTarget, Kind::PickSize,
+                            Kind::Save, Kind::Cancel, Kind::CloseColourWindow});
         }
         for (int list = 0; list < 3; ++list) {
             if (form_->Slowo[list].count() > 0) {
@@ -78,8 +107,10 @@ class Learner {
         int value = static_cast<int>(rng() % 1000);
         if (kind == Kind::Press) {
             value = enabled[rng() % enabled.size()];
+        } else if (kind == Kind::MoveSlider) {
+            value = static_cast<int>(rng() % 256);
         }
-        return {kind, value, 0};
+        return {kind, value, static_cast<int>(rng() % 3)};
     }
 
     // Applies the action and returns what is wrong afterwards, or the empty text.
@@ -107,6 +138,18 @@ class Learner {
             case Kind::Restart:
                 restart();
                 break;
+            case Kind::OpenColourWindow: {
+                const bool opening = form_->colourWindow() == nullptr;
+                form_->Cwqt.click();
+                if (opening) {
+                    traceColourWindow();
+                }
+                colourWindowOpened_ = true;
+                break;
+            }
+            default:
+                actInColourWindow(action);
+                break;
         }
         if (fault_) {
             fault_(*form_);
@@ -115,7 +158,117 @@ class Learner {
     }
 
   private:
+    // The learner's actions in the colour window; none while it is closed.
+    void actInColourWindow(const LearnerAction& action) {
+        Cwiat* window = form_->colourWindow();
+        if (window == nullptr) {
+            return;
+        }
+        switch (action.kind) {
+            case Kind::MoveSlider:
+                window->Slider1[action.extra % 3].userMoved(action.value % 256);
+                break;
+            case Kind::PickTarget:
+                window->Option1[action.value % 3].userSelect();
+                break;
+            case Kind::PickSize:
+                window->List_font[1].setListIndex(action.value % window->List_font[1].count());
+                break;
+            case Kind::Save: {
+                window->mnu_zapis.click();
+                look_ = currentLook();
+                const AppearanceStore& store = form_->Cweta;
+                const MainLook stored{store.number(3), store.number(7), store.number(11),
+                                      FontSpec{store.item(1), leadingNumber(store.item(2)), 204},
+                                      FontSpec{}};
+                if (!(look_ == stored)) {
+                    problem_ = "\"Запис\" did not apply the store; ";
+                }
+                break;
+            }
+            case Kind::Cancel:
+                window->mnu_Otkaz.click();
+                break;
+            case Kind::CloseColourWindow:
+                window->form.closeFromFrame();
+                break;
+            default:
+                break;
+        }
+        if (action.kind == Kind::Save || action.kind == Kind::Cancel ||
+            action.kind == Kind::CloseColourWindow) {
+            if (form_->colourWindow() != nullptr) {
+                problem_ += "the colour window is still open after closing; ";
+            }
+        }
+    }
+
+    MainLook currentLook() const {
+        return {form_->form.backColour(), form_->Slowo[0].backColour(),
+                form_->Slowo[0].foreColour(), form_->Slowo[0].font(), form_->Ndapis.font()};
+    }
+
+    void traceColourWindow() {
+        Cwiat* window = form_->colourWindow();
+        if (window == nullptr) {
+            return;
+        }
+        for (int k = 0; k < 3; ++k) {
+            window->Slider1[k].setClickHandler(traced("Slider1_Scroll(" + std::to_string(k) + ")",
+                                                      [window, k] { window->Slider1_Scroll(k); }));
+        }
+        for (int t = 0; t < 4; ++t) {
+            window->Option1[t].setClickHandler(traced("Option1_Click(" + std::to_string(t) + ")",
+                                                      [window, t] { window->Option1_Click(t); }));
+        }
+        for (int i = 0; i < 2; ++i) {
+            window->List_font[i].setClickHandler(
+                traced("List_font_Click(" + std::to_string(i) + ")",
+                       [window, i] { window->List_font_Click(i); }));
+        }
+        window->mnu_zapis.setClickHandler(
+            traced("mnu_zapis_Click", [window] { window->mnu_zapis_Click(); }));
+        window->mnu_Otkaz.setClickHandler(
+            traced("mnu_Otkaz_Click", [window] { window->mnu_Otkaz_Click(); }));
+    }
+
+    // The store: 19 items; once the colour window has opened, every colour target's components
+    // are the split of its colour value.
+    std::string checkStore() const {
+        std::ostringstream wrong;
+        const AppearanceStore& store = form_->Cweta;
+        if (store.count() != AppearanceStore::kItemCount) {
+            wrong << "store has " << store.count() << " items; ";
+        }
+        if (colourWindowOpened_) {
+            for (int t = 0; t < 4; ++t) {
+                const Rgb rgb = components(store.number(4 * t + 3));
+                if (store.number(4 * t + 4) != rgb.red || store.number(4 * t + 5) != rgb.green ||
+                    store.number(4 * t + 6) != rgb.blue) {
+                    wrong << "target " << t << " components differ from its colour; ";
+                }
+            }
+        }
+        if (!(currentLook() == look_)) {
+            wrong << "main window look changed without \"Запис\"; ";
+        }
+        if (const Cwiat* window = form_->colourWindow()) {
+            const int t = window->Tekusht_obekt;
+            if (window->Option1.selectedIndex() != t) {
+                wrong << "option " << window->Option1.selectedIndex() << " selected, target " << t
+                      << "; ";
+            }
+            for (int k = 0; k < 3; ++k) {
+                if (window->Slider1[k].value() != store.number(4 * t + 4 + k)) {
+                    wrong << "slider " << k << " differs from the store; ";
+                }
+            }
+        }
+        return wrong.str();
+    }
+
     void restart() {
+        colourWindowOpened_ = false;
         form_ = std::make_unique<MIV>(content_);
         traceHandlers();
         form_->Form_Load();
@@ -123,17 +276,20 @@ class Learner {
         state_ = TestState::Running;
         expectGrading_ = form_->Uprawl[2].enabled();
         expectedResult_.clear();
+        look_ = currentLook();
+    }
+
+    // The handler, recording the chain of handlers it runs in.
+    std::function<void()> traced(std::string name, std::function<void()> handler) {
+        return [this, name, handler] {
+            stack_.push_back(name);
+            chains_.push_back(stack_);
+            handler();
+            stack_.pop_back();
+        };
     }
 
     void traceHandlers() {
-        const auto traced = [this](std::string name, std::function<void()> handler) {
-            return [this, name, handler] {
-                stack_.push_back(name);
-                chains_.push_back(stack_);
-                handler();
-                stack_.pop_back();
-            };
-        };
         for (int i = 0; i < 3; ++i) {
             form_->Slowo[i].setClickHandler(traced("Slowo_Click(" + std::to_string(i) + ")",
                                                    [this, i] { form_->Slowo_Click(i); }));
@@ -148,6 +304,7 @@ class Learner {
         }
         form_->Grafika[0].setClickHandler(
             traced("Grafika_Click(0)", [this] { form_->Grafika_Click(0); }));
+        form_->Cwqt.setClickHandler(traced("Cwqt_Click", [this] { form_->Cwqt_Click(); }));
     }
 
     // What a press must do to the state, worked out before the form acts.
@@ -189,8 +346,9 @@ class Learner {
         return "Верни: " + decimalText(static_cast<long>(percent)) + "%";
     }
 
-    std::string check() const {
+    std::string check() {
         std::ostringstream wrong;
+        wrong << std::exchange(problem_, std::string()) << checkStore();
         if (const auto inStep = listsInStep(*form_); !inStep) {
             wrong << inStep.message() << "; ";
         }
@@ -250,6 +408,9 @@ class Learner {
     bool expectGrading_ = false;
     std::string expectedResult_;
     std::size_t testsGraded_ = 0;
+    MainLook look_;
+    std::string problem_;  // found while acting, reported by the next check
+    bool colourWindowOpened_ = false;
     std::vector<std::string> stack_;
     std::vector<std::vector<std::string>> chains_;
 };
@@ -279,12 +440,23 @@ std::vector<LearnerAction> shrink(const MIV_danni& content, std::vector<LearnerA
 
 std::string LearnerAction::describe() const {
     static const std::map<Kind, std::string> names{
-        {Kind::SelectLeft, "select left"},         {Kind::SelectRight, "select right"},
-        {Kind::SelectPair, "select pair"},         {Kind::Press, "press button"},
-        {Kind::ClickThumbnail, "click thumbnail"}, {Kind::ClosePictureWindow, "close picture"},
+        {Kind::SelectLeft, "select left"},
+        {Kind::SelectRight, "select right"},
+        {Kind::SelectPair, "select pair"},
+        {Kind::Press, "press button"},
+        {Kind::ClickThumbnail, "click thumbnail"},
+        {Kind::ClosePictureWindow, "close picture"},
         {Kind::Restart, "restart program"},
+        {Kind::OpenColourWindow, "menu Color"},
+        {Kind::MoveSlider, "move slider"},
+        {Kind::PickTarget, "pick target"},
+        {Kind::PickSize, "pick size"},
+        {Kind::Save, "Запис"},
+        {Kind::Cancel, "Отказ"},
+        {Kind::CloseColourWindow, "close colour window"},
     };
-    return names.at(kind) + " " + std::to_string(value);
+    return names.at(kind) + " " + std::to_string(value) +
+           (kind == Kind::MoveSlider ? " of slider " + std::to_string(extra) : "");
 }
 
 std::optional<LearnerFailure> replay(const MIV_danni& content,

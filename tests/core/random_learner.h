@@ -29,6 +29,13 @@ struct LearnerAction {
         ClickThumbnail,
         ClosePictureWindow,
         Restart,  // ends the program and starts it again
+        OpenColourWindow,
+        MoveSlider,  // slider `extra` to `value`
+        PickTarget,
+        PickSize,
+        Save,
+        Cancel,
+        CloseColourWindow,
     };
     Kind kind;
     int value = 0;

@@ -60,6 +60,20 @@ TEST(RandomLearnerChecks, APlantedFaultIsFoundAndShrunk) {
              }
          },
          "Uprawl(2)"},
+        {"store component out of step",
+         [](MIV& form) {
+             if (form.colourWindow() != nullptr) {
+                 form.Cweta.replaceItem(9, "7");
+             }
+         },
+         "target 1 components"},
+        {"main window recoloured without saving",
+         [](MIV& form) {
+             if (form.colourWindow() != nullptr) {
+                 form.form.setBackColour(1);
+             }
+         },
+         "look changed"},
     };
     for (const auto& planted : faults) {
         const LearnerReport report = runRandomLearner(content, 7, 5000, planted.fault);

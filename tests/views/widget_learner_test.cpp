@@ -3,18 +3,24 @@
 // reached the form's handlers exactly once (or not at all, where the form must not react).
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <random>
 #include <sstream>
 
 #include "../core/form_driver.h"
+#include "appearance/cwiat.h"
 #include "qt_printers.h"
 #include "test_run/miv.h"
+#include "ui/qt/colour_window_view.h"
 #include "ui/qt/main_window_view.h"
 #include "ui/qt/picture_view.h"
 #include "ui/qt/picture_window_view.h"
@@ -78,30 +84,113 @@ class WidgetLearner {
                 done = "nothing (disabled button has no focus)";
             }
         } else if (choice < 9) {
-            expectedCalls = 1;
-            QTest::mouseClick(view_->thumbnail(), Qt::LeftButton);
-            done = "click thumbnail";
+            if (rng() % 2 == 0) {
+                expectedCalls = 1;
+                QTest::mouseClick(view_->thumbnail(), Qt::LeftButton);
+                done = "click thumbnail";
+            } else {
+                view_->pictureWindow()->close();
+                done = "close picture window";
+            }
         } else {
-            view_->pictureWindow()->close();
-            done = "close picture window";
+            expectedCalls = actInColourWindow(rng, done);
         }
+        QCoreApplication::processEvents();  // a closed colour window's view goes here
         return check(expectedCalls);
     }
 
-      int totalCalls() const { return totalCalls_; }
+    int totalCalls() const { return totalCalls_; }
+    int colourWindowsOpened() const { return colourWindowsOpened_; }
 
-private:
+  private:
+    // Opens the colour window from the menu, or works one of its controls; returns the number of
+    // handler calls the action must make.
+    int actInColourWindow(std::mt19937& rng, std::string& done) {
+        ColourWindowView* window = view_->colourWindow();
+        const int choice = static_cast<int>(rng() % 8);
+        if (window == nullptr || choice == 0) {
+            QMenuBar* menu = view_->menuBar();
+            const bool opening = form_.colourWindow() == nullptr;
+            QTest::mouseClick(menu, Qt::LeftButton, {},
+                              menu->actionGeometry(menu->actions()[1]).center());
+            if (opening) {
+                countColourWindowHandlers();
+                ++colourWindowsOpened_;
+            }
+            done = "menu Color";
+            return 1;
+        }
+        Cwiat& model = window->model();
+        if (choice <= 2) {
+            const int k = static_cast<int>(rng() % 3);
+            QSlider* slider = window->slider(k);
+            const int before = model.Slider1[k].value();
+            const Qt::Key keys[] = {Qt::Key_Right,    Qt::Key_Left, Qt::Key_PageUp,
+                                    Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+            const Qt::Key key = keys[rng() % 6];
+            slider->setFocus();
+            QTest::keyClick(slider, key);
+            done = "key " + std::to_string(key) + " on slider " + std::to_string(k);
+            return model.Slider1[k].value() != before ? 1 : 0;
+        }
+        if (choice == 3) {
+            const int t = static_cast<int>(rng() % 3);
+            QTest::mouseClick(window->option(t), Qt::LeftButton, {},
+                              window->option(t)->rect().center());
+            done = "click option " + std::to_string(t);
+            return 1;
+        }
+        if (choice == 4) {
+            QListWidget* sizes = window->sizeList();
+            const int row = static_cast<int>(rng() % sizes->count());
+            sizes->scrollToItem(sizes->item(row));
+            const int expected = row != model.List_font[1].listIndex() ? 1 : 0;
+            QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {},
+                              sizes->visualItemRect(sizes->item(row)).center());
+            done = "click size row " + std::to_string(row);
+            return expected;
+        }
+        if (choice == 7) {
+            window->close();
+            done = "close the colour window";
+            return 1;
+        }
+        const bool save = choice == 5;
+        window->menuBar()->actions()[save ? 0 : 1]->trigger();
+        done = save ? "menu Запис" : "menu Отказ";
+        return 1;
+    }
+
+    void countColourWindowHandlers() {
+        Cwiat* window = form_.colourWindow();
+        for (int k = 0; k < 3; ++k) {
+            window->Slider1[k].setClickHandler(counted([window, k] { window->Slider1_Scroll(k); }));
+        }
+        for (int t = 0; t < 4; ++t) {
+            window->Option1[t].setClickHandler(counted([window, t] { window->Option1_Click(t); }));
+        }
+        for (int i = 0; i < 2; ++i) {
+            window->List_font[i].setClickHandler(
+                counted([window, i] { window->List_font_Click(i); }));
+        }
+        window->mnu_zapis.setClickHandler(counted([window] { window->mnu_zapis_Click(); }));
+        window->mnu_Otkaz.setClickHandler(counted([window] { window->mnu_Otkaz_Click(); }));
+        window->form.setFrameCloseHandler(counted([window] { window->mnu_Otkaz_Click(); }));
+    }
+
+    // The handler, counted when it comes straight from a widget (nested calls excluded).
+    std::function<void()> counted(std::function<void()> handler) {
+        return [this, handler] {
+            if (depth_++ == 0) {
+                ++handlerCalls_;
+            }
+            handler();
+            --depth_;
+        };
+    }
+
     // Counts the handler calls that come straight from the widgets (nested ones excluded).
     void countHandlers() {
-        const auto counted = [this](std::function<void()> handler) {
-            return [this, handler] {
-                if (depth_++ == 0) {
-                    ++handlerCalls_;
-                }
-                handler();
-                --depth_;
-            };
-        };
         for (int i = 0; i < 3; ++i) {
             form_.Slowo[i].setClickHandler(counted([this, i] { form_.Slowo_Click(i); }));
         }
@@ -112,6 +201,51 @@ private:
             form_.Uprawl[i].setClickHandler(counted([this, i] { form_.Uprawl_Click(i); }));
         }
         form_.Grafika[0].setClickHandler(counted([this] { form_.Grafika_Click(0); }));
+        form_.Cwqt.setClickHandler(counted([this] { form_.Cwqt_Click(); }));
+    }
+
+    std::string checkColourWindow() const {
+        std::ostringstream wrong;
+        const Cwiat* model = const_cast<MIV&>(form_).colourWindow();
+        const ColourWindowView* window = view_->colourWindow();
+        if ((model == nullptr) != (window == nullptr)) {
+            wrong << "colour window view and form differ in existence; ";
+            return wrong.str();
+        }
+        if (model == nullptr) {
+            return wrong.str();
+        }
+        if (window->isVisible() != model->form.shown()) {
+            wrong << "colour window visibility differs; ";
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (window->slider(k)->value() != model->Slider1[k].value() ||
+                window->valueLabel(k)->text() != toQString(model->Label_ST[k].caption())) {
+                wrong << "slider " << k << " differs; ";
+            }
+        }
+        for (int t = 0; t < 4; ++t) {
+            if (window->option(t)->isChecked() != model->Option1[t].selected()) {
+                wrong << "option " << t << " differs; ";
+            }
+        }
+        if (window->label(3)->text() != toQString(model->Label_Cv[3].caption())) {
+            wrong << "code label differs; ";
+        }
+        if (window->sizeList()->currentRow() != model->List_font[1].listIndex()) {
+            wrong << "size list differs; ";
+        }
+        const QPalette sample = window->sample()->palette();
+        if (sample.color(QPalette::Base) != toQColor(*model->Text_Cv[0].backColour()) ||
+            sample.color(QPalette::Text) != toQColor(*model->Text_Cv[0].foreColour()) ||
+            window->sample()->font().pointSizeF() != model->Text_Cv[0].font().points) {
+            wrong << "sample differs; ";
+        }
+        if (model->form.backColour() && window->clientArea()->palette().color(QPalette::Window) !=
+                                            toQColor(*model->form.backColour())) {
+            wrong << "colour window background differs; ";
+        }
+        return wrong.str();
     }
 
     std::string check(int expectedCalls) {
@@ -145,9 +279,20 @@ private:
                 wrong << "button " << i << " enabled state differs; ";
             }
         }
-        if (view_->countLabel()->text() != toQString(form_.Ndapis.caption())) {
+        const QPalette labelColours = view_->countLabel()->palette();
+        if (view_->countLabel()->text() != toQString(form_.Ndapis.caption()) ||
+            labelColours.color(QPalette::Window) != toQColor(*form_.Ndapis.backColour())) {
             wrong << "label differs; ";
         }
+        const QPalette listColours = view_->list(0)->palette();
+        if ((form_.Slowo[0].backColour() &&
+             listColours.color(QPalette::Base) != toQColor(*form_.Slowo[0].backColour())) ||
+            view_->list(0)->font().pointSizeF() != form_.Slowo[0].font().points ||
+            view_->clientArea()->palette().color(QPalette::Window) !=
+                toQColor(*form_.form.backColour())) {
+            wrong << "main window colours or font differ; ";
+        }
+        wrong << checkColourWindow();
         if (view_->textBox()->toPlainText() != toDisplayText(form_.Prowerka[0].text())) {
             wrong << "text box differs; ";
         }
@@ -173,6 +318,7 @@ private:
     int handlerCalls_ = 0;
     int depth_ = 0;
     int totalCalls_ = 0;
+    int colourWindowsOpened_ = 0;
 };
 
 TEST(WidgetLearner, EveryActionReachesTheFormOnceAndEveryWidgetMirrorsItsModel) {
@@ -193,6 +339,7 @@ TEST(WidgetLearner, EveryActionReachesTheFormOnceAndEveryWidgetMirrorsItsModel) 
             }
         }
         EXPECT_GT(learner.totalCalls(), 400) << "seed " << seed;
+        EXPECT_GT(learner.colourWindowsOpened(), 3) << "seed " << seed;
     }
 }
 

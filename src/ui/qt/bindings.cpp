@@ -160,11 +160,20 @@ void bindTextBox(TextBox& model, QPlainTextEdit* widget) {
 void bindTextBox(TextBox& model, QLineEdit* widget) {
     widget->setReadOnly(model.readOnly);
     widget->setAlignment(Qt::AlignCenter);
-    const auto applyAll = [&model](QLineEdit* w) {
+    // A box the view gave no name of its own is named by its text.
+    const bool namedByText = widget->accessibleName().isEmpty();
+    const auto applyAll = [&model, namedByText](QLineEdit* w) {
         applyControl(model, w);
         setColours(w, model, QPalette::Base, QPalette::Text);
+        // A small box shows its colour even while its text is selected (focus by Tab).
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
+        palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+        w->setPalette(palette);
         w->setText(toQString(model.text()));
-        w->setAccessibleName(toQString(model.text()));
+        if (namedByText) {
+            w->setAccessibleName(toQString(model.text()));
+        }
     };
     applyAll(widget);
     observe(model, widget, [applyAll](QLineEdit* w, const Change&) { applyAll(w); });
@@ -173,6 +182,8 @@ void bindTextBox(TextBox& model, QLineEdit* widget) {
 void bindPicture(PictureBox& model, PictureView* widget) {
     const auto applyAll = [&model](PictureView* w) {
         applyControl(model, w);
+        w->setAutoFillBackground(model.backColour().has_value());
+        setColours(w, model, QPalette::Window, QPalette::WindowText);
         w->setPicture(model.picture());
     };
     applyAll(widget);
@@ -184,6 +195,41 @@ void bindMenu(MenuCommand& model, QAction* action) {
     action->setText(toQString(model.caption()));
     action->setEnabled(model.enabled());
     QObject::connect(action, &QAction::triggered, action, [&model] { model.click(); });
+}
+
+void bindSlider(Slider& model, QSlider* widget) {
+    widget->setOrientation(Qt::Horizontal);
+    widget->setRange(Slider::kMinimum, Slider::kMaximum);
+    widget->setSingleStep(1);
+    widget->setPageStep(16);
+    const auto applyAll = [&model](QSlider* w) {
+        applyControl(model, w);
+        w->setValue(model.value());
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](QSlider* w, const Change&) { applyAll(w); });
+    // With the program's values mirrored under a signal blocker, every change that comes through
+    // is one move of the learner's: a drag step, a click on the track or a key.
+    QObject::connect(widget, &QSlider::valueChanged, widget,
+                     [&model](int value) { model.userMoved(value); });
+}
+
+void bindOption(OptionButton& model, QRadioButton* widget) {
+    const auto applyAll = [&model](QRadioButton* w) {
+        applyControl(model, w);
+        w->setAutoFillBackground(model.backColour().has_value());
+        setColours(w, model, w->backgroundRole(), w->foregroundRole());  // Button, ButtonText
+        if (w->isChecked() != model.selected()) {
+            // The checked button of an exclusive group refuses to be cleared on its own.
+            const bool exclusive = w->autoExclusive();
+            w->setAutoExclusive(false);
+            w->setChecked(model.selected());
+            w->setAutoExclusive(exclusive);
+        }
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](QRadioButton* w, const Change&) { applyAll(w); });
+    QObject::connect(widget, &QRadioButton::clicked, widget, [&model] { model.userSelect(); });
 }
 
 }  // namespace miv::qt

@@ -10,9 +10,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 
 #include "ui/controls/item_list.h"
+#include "ui/controls/option_group.h"
 #include "ui/controls/simple_controls.h"
+#include "ui/controls/slider.h"
 #include "ui/qt/picture_view.h"
 
 namespace miv::qt {
@@ -24,6 +28,8 @@ void bindTextBox(TextBox& model, QPlainTextEdit* widget);
 void bindTextBox(TextBox& model, QLineEdit* widget);
 void bindPicture(PictureBox& model, PictureView* widget);
 void bindMenu(MenuCommand& model, QAction* action);
+void bindSlider(Slider& model, QSlider* widget);
+void bindOption(OptionButton& model, QRadioButton* widget);
 
 // Geometry, visibility, enabled state, tooltip (also the accessible description) and font.
 void applyControl(const Control& model, QWidget* widget);

@@ -1,14 +1,17 @@
 #include "ui/qt/main_window_view.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/qt/bindings.h"
+#include "ui/qt/colour_window_view.h"
 #include "ui/qt/picture_view.h"
 #include "ui/qt/picture_window_view.h"
 #include "ui/qt/units.h"
@@ -31,10 +34,48 @@ MainWindowView::MainWindowView(MIV& form, QWidget* parent) : QMainWindow(parent)
         mirrorPictureWindow(*form_.pictureWindow());
     }
     form_.pictureWindowCreated = mirrorPictureWindow;
+    followColourWindow();
 }
 
 MainWindowView::~MainWindowView() {
     form_.pictureWindowCreated = nullptr;
+    form_.screenFonts = nullptr;
+    form_.colourWindowCreated = nullptr;
+    form_.colourWindowClosed = nullptr;
+    form_.colourWindowDestroying = nullptr;
+}
+
+// The colour window's view is made when its form opens, beside this window, and destroyed just
+// before the closed form; the closed form goes at the next turn of the event loop, when the
+// handler that closed it has returned.
+void MainWindowView::followColourWindow() {
+    form_.screenFonts = [] {
+        std::vector<std::string> names;
+        for (const QString& family : QFontDatabase::families()) {
+            names.push_back(family.toStdString());
+        }
+        return names;
+    };
+    const auto mirrorColourWindow = [this](Cwiat& model) {
+        colourWindow_ = std::make_unique<ColourWindowView>(model);
+        const QRect screen = this->screen()->availableGeometry();
+        const QRect main = frameGeometry();
+        const int width = colourWindow_->frameGeometry().width();
+        colourWindow_->move(std::min(main.right() + 9, screen.right() + 1 - width), main.top());
+    };
+    if (form_.colourWindow() != nullptr) {
+        mirrorColourWindow(*form_.colourWindow());
+    }
+    form_.colourWindowCreated = mirrorColourWindow;
+    form_.colourWindowClosed = [this](Cwiat&) {
+        QMetaObject::invokeMethod(
+            this, [this] { form_.releaseClosedColourWindow(); }, Qt::QueuedConnection);
+    };
+    form_.colourWindowDestroying = [this](Cwiat& model) {
+        if (colourWindow_ && &colourWindow_->model() == &model) {
+            colourWindow_.reset();
+        }
+    };
 }
 
 void MainWindowView::buildMenu() {

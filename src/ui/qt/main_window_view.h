@@ -14,6 +14,7 @@ class QLineEdit;
 
 namespace miv::qt {
 
+class ColourWindowView;
 class PictureView;
 class PictureWindowView;
 
@@ -34,6 +35,8 @@ class MainWindowView : public QMainWindow {
     PictureView* thumbnail() const { return thumbnail_; }
     QWidget* clientArea() const { return centralWidget(); }
     PictureWindowView* pictureWindow() const { return pictureWindow_.get(); }
+    // The colour window's view; it goes with its form, shortly after the form closes.
+    ColourWindowView* colourWindow() const { return colourWindow_.get(); }
 
   protected:
     // Closing the main window through its frame ends the program, as "Exit" does.
@@ -43,6 +46,7 @@ class MainWindowView : public QMainWindow {
     void buildControls();
     void buildMenu();
     void setTabOrder();
+    void followColourWindow();
 
     MIV& form_;
     std::array<QListWidget*, 3> lists_{};
@@ -53,6 +57,7 @@ class MainWindowView : public QMainWindow {
     PictureView* thumbnail_ = nullptr;
     PictureView* blankBox_ = nullptr;
     std::unique_ptr<PictureWindowView> pictureWindow_;
+    std::unique_ptr<ColourWindowView> colourWindow_;
 };
 
 }  // namespace miv::qt

@@ -6,19 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-// The pictures are compiled into this library; registering them here also keeps the linker from
-// dropping them out of the static library.
-static void registerPictures() {
-    Q_INIT_RESOURCE(pictures);
-}
-
 namespace miv::qt {
 
 const QImage& pictureImage(PictureId id) {
-    static const bool registered = (registerPictures(), true);
     static QHash<PictureId, QImage> decoded;
     static const QImage none;
-    (void)registered;
     if (id <= 0) {
         return none;
     }

@@ -1,0 +1,96 @@
+// Renders an SVG at 32 x 32 pixels and reduces it to 16 colours: index 0 is transparent, the
+// other 15 are the drawing's own colours and the blends its anti-aliased edges need. Every pixel
+// less than half covered becomes transparent; every other one takes the nearest palette colour.
+// Usage: make_icon INPUT.svg OUTPUT.png
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+#include <limits>
+
+namespace {
+
+constexpr int kSize = 32;
+
+// The colours of miv.svg first, then the blends between colours that meet.
+const QRgb kOpaque[] = {
+    0xfff6f3df,  // the disc
+    0xff8aa878,  // the rim of the disc
+    0xffc4d3ad,  // rim and disc
+    0xff6b4a2b,  // the stalk
+    0xffad9c80,  // stalk and disc
+    0xff1f5a22,  // the edge of the blade
+    0xff8ba581,  // blade edge and disc
+    0xff2e7a2f,  // blade edge and blade
+    0xff3f9b3c,  // the blade
+    0xffd4ec9a,  // the veins
+    0xff8ac36b,  // veins and blade
+    0xff65af53,  // veins and blade, mostly blade
+    0xffb0da83,  // veins and blade, mostly veins
+    0xff7a9f5e,  // blade edge and veins
+    0xff45622f,  // blade edge and stalk
+};
+
+int distance(QRgb a, QRgb b) {
+    const int dr = qRed(a) - qRed(b);
+    const int dg = qGreen(a) - qGreen(b);
+    const int db = qBlue(a) - qBlue(b);
+    return 2 * dr * dr + 4 * dg * dg + 3 * db * db;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // no display needed
+    }
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 3) {
+        err << "Usage: make_icon INPUT.svg OUTPUT.png\n";
+        return 2;
+    }
+    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    if (!renderer.isValid()) {
+        err << "Cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    QImage full(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    full.fill(Qt::transparent);
+    {
+        QPainter painter(&full);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, kSize, kSize));
+    }
+    full = full.convertToFormat(QImage::Format_ARGB32);
+
+    QVector<QRgb> palette{qRgba(0, 0, 0, 0)};
+    for (QRgb colour : kOpaque) {
+        palette.append(colour);
+    }
+    QImage icon(kSize, kSize, QImage::Format_Indexed8);
+    icon.setColorTable(palette);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const QRgb pixel = full.pixel(x, y);
+            int best = 0;
+            if (qAlpha(pixel) >= 128) {
+                int bestDistance = std::numeric_limits<int>::max();
+                for (int i = 1; i < palette.size(); ++i) {
+                    const int d = distance(pixel, palette[i]);
+                    if (d < bestDistance) {
+                        bestDistance = d;
+                        best = i;
+                    }
+                }
+            }
+            icon.setPixel(x, y, static_cast<uint>(best));
+        }
+    }
+    if (!icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        err << "Cannot write " << argv[2] << "\n";
+        return 1;
+    }
+    return 0;
+}
