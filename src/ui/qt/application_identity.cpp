@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace miv::qt {
 
 void setApplicationIdentity() {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/miv-32.png")));
+    // Read with its format named and detection off: a QIcon made from the file name would probe
+    // the file with every image format plugin, loading them all (and QtSvg) at start-up.
+    QImageReader reader(QStringLiteral(":/icons/miv-32.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 }
 
