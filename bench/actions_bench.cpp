@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <memory>
 
+#include "appearance/cwiat.h"
 #include "test_run/miv.h"
 #include "ui/qt/main_window_view.h"
 
@@ -148,6 +149,52 @@ void OpenPictureWindowFirstTime(benchmark::State& state) {
         state, true, [](Session&) {}, [](Session& s) { s.form.Grafika[0].click(); });
 }
 
+// The colour window, opened through "Color" as the learner does.
+miv::Cwiat& openColourWindow(Session& s) {
+    if (s.form.colourWindow() == nullptr) {
+        s.form.Cwqt.click();
+    }
+    return *s.form.colourWindow();
+}
+
+// "Color": opens the colour window (built anew at every opening); the setup closes it again.
+void OpenColourWindow(benchmark::State& state) {
+    measure(
+        state, false,
+        [](Session& s) {
+            if (s.form.colourWindow() != nullptr) {
+                s.form.colourWindow()->mnu_Otkaz.click();
+            }
+        },
+        [](Session& s) { s.form.Cwqt.click(); });
+}
+
+// A move of the red slider in the open colour window: the swatch, the value labels and the
+// sample follow it, and the main window's store takes the colour.
+void MoveSlider(benchmark::State& state) {
+    int value = 0;
+    measure(
+        state, false,
+        [&value](Session& s) {
+            openColourWindow(s);
+            value = (value + 37) % 256;
+        },
+        [&value](Session& s) { s.form.colourWindow()->Slider1[0].userMoved(value); });
+}
+
+// "Запис" after a slider move: the main window takes the new colours, the colour window closes.
+void SaveColours(benchmark::State& state) {
+    int value = 0;
+    measure(
+        state, false,
+        [&value](Session& s) {
+            miv::Cwiat& colours = openColourWindow(s);
+            value = (value + 37) % 256;
+            colours.Slider1[1].userMoved(value);
+        },
+        [](Session& s) { s.form.colourWindow()->mnu_zapis.click(); });
+}
+
 }  // namespace
 
 BENCHMARK(FormPair)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -157,6 +204,9 @@ BENCHMARK(ExplainDuringTest)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iter
 BENCHMARK(ExplainGradedPair)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(SelectLeftItem)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(OpenPictureWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(OpenColourWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(MoveSlider)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SaveColours)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(OpenPictureWindowFirstTime)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
