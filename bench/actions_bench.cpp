@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <cstdio>
 #include <memory>
 
 #include "appearance/cwiat.h"
@@ -195,6 +196,14 @@ void SaveColours(benchmark::State& state) {
         [](Session& s) { s.form.colourWindow()->mnu_zapis.click(); });
 }
 
+// The offscreen platform warns at every show and raise of a window that it cannot do some of it.
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) {
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 }  // namespace
 
 BENCHMARK(FormPair)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -213,6 +222,7 @@ BENCHMARK(OpenPictureWindowFirstTime)
     ->Iterations(100);
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(quietPlatform);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (installing what is missing) and runs them: first the start-up
+# benchmark (the main window against a bare Qt window, offscreen and under an Xvfb server of its
+# own, then under callgrind), then the learner-action benchmarks. Arguments go to startup_bench,
+# e.g. scripts/bench.sh --pairs 40 --memory. Run it on a quiet machine: it prints the load.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/prepare.sh" --bench "$root/build-bench" -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF -DBUILD_BENCH=ON --target startup_bench --target actions_bench
+"$root/build-bench/bench/startup_bench" "$@"
+echo
+"$root/build-bench/bench/actions_bench"
