@@ -1,6 +1,8 @@
 #include "ui/qt/window_binding.h"
 
 #include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 
 #include "ui/qt/units.h"
@@ -15,7 +17,6 @@ void applyWindow(const Window& model, QWidget* top, QWidget* client, int menuHei
         QPalette palette = client->palette();
         palette.setColor(QPalette::Window, toQColor(*model.backColour()));
         client->setPalette(palette);
-        client->setAutoFillBackground(true);
     }
     const QSize frame = top->frameGeometry().size() - top->geometry().size();
     const int width = model.outerWidth() > 0 ? twipsToPixels(model.outerWidth()) - frame.width()
@@ -27,9 +28,30 @@ void applyWindow(const Window& model, QWidget* top, QWidget* client, int menuHei
     top->setFixedSize(width, height + menuHeight);
 }
 
+// Fills the client area with its palette's background before it paints. Unlike the widget's own
+// background filling, this leaves the client area "not opaque" for the repaint manager, which then
+// paints a change of the background together with changes of the controls in one pass instead of
+// painting the controls twice.
+class ClientBackground : public QObject {
+  public:
+    explicit ClientBackground(QWidget* client) : QObject(client), client_(client) {
+        client->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == client_ && event->type() == QEvent::Paint) {
+            QPainter painter(client_);
+            painter.fillRect(static_cast<QPaintEvent*>(event)->rect(), client_->palette().window());
+        }
+        return false;
+    }
+
+  private:
+    QWidget* client_;
+};
+
 // Sizes the window again once it is shown, when the window system has told its frame.
 class RefitOnShow : public QObject {
-public:
+  public:
     RefitOnShow(const Window& model, QWidget* top, QWidget* client, int menuHeight)
         : QObject(top), model_(model), top_(top), client_(client), menuHeight_(menuHeight) {
         top->installEventFilter(this);
@@ -41,7 +63,7 @@ public:
         return false;
     }
 
-private:
+  private:
     const Window& model_;
     QWidget* top_;
     QWidget* client_;
@@ -51,6 +73,7 @@ private:
 }  // namespace
 
 void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
+    new ClientBackground(client);
     applyWindow(model, top, client, menuHeight);
     new RefitOnShow(model, top, client, menuHeight);
     QPointer<QWidget> guardedTop(top);
