@@ -5,8 +5,11 @@
 # e.g. scripts/bench.sh --pairs 40 --memory. Run it on a quiet machine: it prints the load.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/prepare.sh" --bench "$root/build-bench" -DCMAKE_BUILD_TYPE=Release \
+MIV_EXTRA_PACKAGES="libbenchmark-dev valgrind xvfb" \
+    "$root/scripts/prepare.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DBUILD_BENCH=ON --target startup_bench --target actions_bench
 "$root/build-bench/bench/startup_bench" "$@"
 echo
-"$root/build-bench/bench/actions_bench"
+# Five runs of each action; the medians are the figures to compare (the machine may be shared).
+"$root/build-bench/bench/actions_bench" --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true

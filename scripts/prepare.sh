@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
 # Installs what the build needs and is missing (Debian/Ubuntu), then configures and builds.
-# Usage: scripts/prepare.sh [--tests|--bench] BUILD_DIR [cmake arguments...] [--target TARGET]...
-# --tests also installs what the test suites need, --bench what the benchmarks need.
+# Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]
+# --tests also installs what the test suites need.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
 if [ "$1" = --tests ]; then
     packages+=(googletest libgtest-dev valgrind desktop-file-utils)
-    shift
-elif [ "$1" = --bench ]; then
-    packages+=(libbenchmark-dev valgrind xvfb)
     shift
 fi
 build_dir=$1
