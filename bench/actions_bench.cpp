@@ -7,10 +7,20 @@
 #include <QEventLoop>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "appearance/cwiat.h"
 #include "test_run/miv.h"
 #include "ui/qt/main_window_view.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define MIV_COUNT_INSTRUCTIONS() CALLGRIND_TOGGLE_COLLECT
+#define MIV_DUMP_INSTRUCTIONS(name) CALLGRIND_DUMP_STATS_AT(name)
+#else
+#define MIV_COUNT_INSTRUCTIONS() ((void)0)
+#define MIV_DUMP_INSTRUCTIONS(name) ((void)0)
+#endif
 
 namespace {
 
@@ -47,9 +57,11 @@ struct Session {
 };
 
 // Times `action` with the repaint it causes. Before each run, untimed: a new session when `fresh`,
-// then `setup` brings the session to the state the action needs.
+// then `setup` brings the session to the state the action needs. Under valgrind's callgrind
+// (bench/action_instructions.sh) only the actions are counted, and each benchmark ends with a dump
+// named after it and its number of runs.
 template <typename Setup, typename Action>
-void measure(benchmark::State& state, bool fresh, Setup setup, Action action) {
+void measure(benchmark::State& state, const char* name, bool fresh, Setup setup, Action action) {
     auto session = std::make_unique<Session>();
     for (auto _ : state) {
         state.PauseTiming();
@@ -60,15 +72,19 @@ void measure(benchmark::State& state, bool fresh, Setup setup, Action action) {
         setup(*session);
         settle();
         state.ResumeTiming();
+        MIV_COUNT_INSTRUCTIONS();
         action(*session);
         settle();
+        MIV_COUNT_INSTRUCTIONS();
     }
+    const std::string dump = std::string(name) + " " + std::to_string(state.iterations());
+    MIV_DUMP_INSTRUCTIONS(dump.c_str());
 }
 
 // "Избрах" with an item selected on each side; the setup takes the last pair back first.
 void FormPair(benchmark::State& state) {
     measure(
-        state, false,
+        state, __func__, false,
         [](Session& s) {
             if (s.form.Slowo[2].count() > 0) {
                 s.form.Slowo[2].setListIndex(s.form.Slowo[2].count() - 1);
@@ -82,7 +98,7 @@ void FormPair(benchmark::State& state) {
 // "Върни" on the chosen pair just formed.
 void TakePairBack(benchmark::State& state) {
     measure(
-        state, false,
+        state, __func__, false,
         [](Session& s) {
             s.formPairs(1);
             s.form.Slowo[2].setListIndex(s.form.Slowo[2].count() - 1);
@@ -93,14 +109,14 @@ void TakePairBack(benchmark::State& state) {
 // "Оцени" after all 23 pairs are formed.
 void Grade23Pairs(benchmark::State& state) {
     measure(
-        state, true, [](Session& s) { s.formPairs(23); },
+        state, __func__, true, [](Session& s) { s.formPairs(23); },
         [](Session& s) { s.form.Uprawl[2].click(); });
 }
 
 // "Обясни" during the test: it forms the selected pair and explains it.
 void ExplainDuringTest(benchmark::State& state) {
     measure(
-        state, true,
+        state, __func__, true,
         [](Session& s) {
             s.form.Slowo[0].setListIndex(5);
             s.form.Slowo[1].setListIndex(7);
@@ -112,7 +128,7 @@ void ExplainDuringTest(benchmark::State& state) {
 void ExplainGradedPair(benchmark::State& state) {
     int pair = 0;
     measure(
-        state, false,
+        state, __func__, false,
         [&pair](Session& s) {
             if (s.form.Uprawl[0].enabled()) {
                 s.formPairs(23);
@@ -128,14 +144,14 @@ void ExplainGradedPair(benchmark::State& state) {
 void SelectLeftItem(benchmark::State& state) {
     int row = 0;
     measure(
-        state, false, [&row](Session&) { row = (row + 1) % 23; },
+        state, __func__, false, [&row](Session&) { row = (row + 1) % 23; },
         [&row](Session& s) { s.form.Slowo[0].setListIndex(row); });
 }
 
 // A click on the thumbnail opens the picture window; the setup hides it again.
 void OpenPictureWindow(benchmark::State& state) {
     measure(
-        state, false,
+        state, __func__, false,
         [](Session& s) {
             if (s.form.pictureWindow() != nullptr) {
                 s.form.pictureWindow()->window.hide();
@@ -147,7 +163,7 @@ void OpenPictureWindow(benchmark::State& state) {
 // The first click on the thumbnail after the start.
 void OpenPictureWindowFirstTime(benchmark::State& state) {
     measure(
-        state, true, [](Session&) {}, [](Session& s) { s.form.Grafika[0].click(); });
+        state, __func__, true, [](Session&) {}, [](Session& s) { s.form.Grafika[0].click(); });
 }
 
 // The colour window, opened through "Color" as the learner does.
@@ -161,7 +177,7 @@ miv::Cwiat& openColourWindow(Session& s) {
 // "Color": opens the colour window (built anew at every opening); the setup closes it again.
 void OpenColourWindow(benchmark::State& state) {
     measure(
-        state, false,
+        state, __func__, false,
         [](Session& s) {
             if (s.form.colourWindow() != nullptr) {
                 s.form.colourWindow()->mnu_Otkaz.click();
@@ -175,7 +191,7 @@ void OpenColourWindow(benchmark::State& state) {
 void MoveSlider(benchmark::State& state) {
     int value = 0;
     measure(
-        state, false,
+        state, __func__, false,
         [&value](Session& s) {
             openColourWindow(s);
             value = (value + 37) % 256;
@@ -187,7 +203,7 @@ void MoveSlider(benchmark::State& state) {
 void SaveColours(benchmark::State& state) {
     int value = 0;
     measure(
-        state, false,
+        state, __func__, false,
         [&value](Session& s) {
             miv::Cwiat& colours = openColourWindow(s);
             value = (value + 37) % 256;

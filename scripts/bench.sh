@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (installing what is missing) and runs them: first the start-up
 # benchmark (the main window against a bare Qt window, offscreen and under an Xvfb server of its
-# own, then under callgrind), then the learner-action benchmarks. Arguments go to startup_bench,
+# own, then under callgrind), then the learner-action benchmarks, timed and then counted in
+# instructions by callgrind. Arguments go to startup_bench,
 # e.g. scripts/bench.sh --pairs 40 --memory. Run it on a quiet machine: it prints the load.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,3 +14,5 @@ echo
 # Five runs of each action; the medians are the figures to compare (the machine may be shared).
 "$root/build-bench/bench/actions_bench" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true
+echo
+"$root/bench/action_instructions.sh" "$root/build-bench/bench/actions_bench"
