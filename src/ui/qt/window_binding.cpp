@@ -74,6 +74,11 @@ class RefitOnShow : public QObject {
 
 void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
     new ClientBackground(client);
+    if (top != client) {
+        // The client area and the menu bar cover the whole window: filling the window's own
+        // background first would only touch every pixel of it once more.
+        top->setAttribute(Qt::WA_NoSystemBackground);
+    }
     applyWindow(model, top, client, menuHeight);
     new RefitOnShow(model, top, client, menuHeight);
     QPointer<QWidget> guardedTop(top);
