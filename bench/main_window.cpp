@@ -5,13 +5,11 @@
 #include "first_frame.h"
 #include "test_run/miv.h"
 #include "ui/qt/application.h"
-#include "ui/qt/application_identity.h"
 #include "ui/qt/main_window_view.h"
 
 int main(int argc, char* argv[]) {
     miv::bench::startClock();
     QApplication app(argc, argv);
-    miv::qt::setApplicationIdentity();
     miv::MIV form;
     miv::qt::setUpApplication(form.form.font());
     form.endProgram = [] { QApplication::exit(0); };

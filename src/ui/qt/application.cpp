@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 
+#include "ui/qt/application_identity.h"
 #include "ui/qt/units.h"
 
 namespace miv::qt {
@@ -63,6 +64,7 @@ class ApplicationStyle : public QProxyStyle {
 }  // namespace
 
 void setUpApplication(const FontSpec& font) {
+    setApplicationIdentity();
     QApplication::setFont(toQFont(font));
     QApplication::setStyle(new ApplicationStyle);
 }

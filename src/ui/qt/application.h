@@ -6,6 +6,7 @@ namespace miv::qt {
 
 // Prepares the running QApplication for the program's windows; call it once, before the first
 // window is built:
+// - its identity: the window icon and the desktop entry it belongs to;
 // - the forms' font becomes the application font, so that a widget which starts from the
 //   application font (a text box's document) loads no second font;
 // - the style stays the platform's own, except that the icon of a menu bar's overflow button is
