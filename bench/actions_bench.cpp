@@ -1,6 +1,7 @@
 // The learner's actions, each a click on the form's model with the main window view alive on the
-// offscreen platform. A timed action includes the view updates it makes and the repaint they
-// cause; the state each action needs is set up with the timing paused.
+// offscreen platform. Each is timed twice: "repaint:0" is the click handler with the view updates
+// it makes (the widgets take the new state), "repaint:1" adds the repaint those updates cause. The
+// state each action needs is set up with the timing paused.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -56,12 +57,14 @@ struct Session {
     }
 };
 
-// Times `action` with the repaint it causes. Before each run, untimed: a new session when `fresh`,
+// Times `action`, with the repaint it causes when the benchmark's argument is 1. Before each run,
+// untimed: a new session when `fresh`,
 // then `setup` brings the session to the state the action needs. Under valgrind's callgrind
 // (bench/action_instructions.sh) only the actions are counted, and each benchmark ends with a dump
 // named after it and its number of runs.
 template <typename Setup, typename Action>
 void measure(benchmark::State& state, const char* name, bool fresh, Setup setup, Action action) {
+    const bool withRepaint = state.range(0) != 0;
     auto session = std::make_unique<Session>();
     for (auto _ : state) {
         state.PauseTiming();
@@ -74,10 +77,18 @@ void measure(benchmark::State& state, const char* name, bool fresh, Setup setup,
         state.ResumeTiming();
         MIV_COUNT_INSTRUCTIONS();
         action(*session);
-        settle();
+        if (withRepaint) {
+            settle();
+        }
         MIV_COUNT_INSTRUCTIONS();
+        if (!withRepaint) {
+            state.PauseTiming();
+            settle();
+            state.ResumeTiming();
+        }
     }
-    const std::string dump = std::string(name) + " " + std::to_string(state.iterations());
+    const std::string dump = std::string(name) + "/repaint:" + std::to_string(state.range(0)) +
+                             " " + std::to_string(state.iterations());
     MIV_DUMP_INSTRUCTIONS(dump.c_str());
 }
 
@@ -222,17 +233,72 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-BENCHMARK(FormPair)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(TakePairBack)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(Grade23Pairs)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(100);
-BENCHMARK(ExplainDuringTest)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(100);
-BENCHMARK(ExplainGradedPair)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(SelectLeftItem)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(OpenPictureWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(OpenColourWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(MoveSlider)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(SaveColours)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(FormPair)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(TakePairBack)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(Grade23Pairs)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(100);
+BENCHMARK(ExplainDuringTest)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(100);
+BENCHMARK(ExplainGradedPair)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(SelectLeftItem)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(OpenPictureWindow)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(OpenColourWindow)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(MoveSlider)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(SaveColours)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(OpenPictureWindowFirstTime)
+    ->ArgName("repaint")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
     ->Iterations(100);
