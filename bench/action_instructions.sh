@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The instructions of each learner action with its repaint, counted by valgrind's callgrind: a
+# The instructions of each learner action, alone and with its repaint, counted by callgrind: a
 # measure that a busy or shared machine does not disturb. Runs actions_bench under callgrind,
 # which counts only the timed actions, and prints the instructions per action of each benchmark.
 # Usage: bench/action_instructions.sh [ACTIONS_BENCH] [BENCHMARK_FILTER]
@@ -12,7 +12,7 @@ trap 'rm -rf "$dir"' EXIT
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$dir/counts" \
     "$program" --benchmark_filter="$filter" --benchmark_min_time=0.3 >/dev/null 2>&1
 # Google Benchmark runs each benchmark with more and more runs; the longest run of each counts.
-echo "instructions per action with its repaint, counted by callgrind"
+echo "instructions per action (repaint:0 handler and view updates, repaint:1 with the repaint)"
 for dump in "$dir"/counts.*; do
     awk '/^desc: Trigger: Client Request: / { name = $5; runs = $6 }
          /^summary:/ { count = $2 }
