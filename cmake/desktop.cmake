@@ -24,14 +24,16 @@ and sees a picture of each plant. Everything is built in: no files, no network."
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The Qt 6 libraries, with the versions dpkg-shlibdeps finds (by name where it is missing), and
+# The Qt 6 libraries, with the versions dpkg-shlibdeps finds (by name where it is missing), the
+# platform plugins that open a window on the desktop (only recommended by the Qt libraries), and
 # the font with the metrics of "Times New Roman" and the Cyrillic letters.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6gui6, libqt6core6, fonts-liberation2")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins, fonts-liberation2")
 endif()
 set(CPACK_STRIP_FILES ON)
 include(CPack)
