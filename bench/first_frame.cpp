@@ -47,8 +47,10 @@ class FirstFrame : public QObject {
     void finish() {
         const long long doneNs = monotonicNs();
         MIV_DUMP_INSTRUCTIONS("frame painted");
-        std::printf("first_frame_ns=%lld frame_done_ns=%lld main_ns=%lld\n", firstFrameNs_, doneNs,
-                    mainNs);
+        std::printf(
+            "first_frame_ns=%lld frame_done_ns=%lld main_ns=%lld window_width=%d "
+            "window_height=%d\n",
+            firstFrameNs_, doneNs, mainNs, window_->width(), window_->height());
         std::printf("first frame %.2f ms, frame painted %.2f ms after main()\n",
                     (firstFrameNs_ - mainNs) / 1e6, (doneNs - mainNs) / 1e6);
         std::fflush(stdout);

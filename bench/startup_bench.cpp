@@ -4,8 +4,11 @@
 // valgrind's callgrind for the instructions to the first frame.
 //
 //   startup_bench [--pairs N] [--platform offscreen|xvfb|both] [--no-callgrind] [--memory]
-//                 [--bare PATH] [--main PATH]
-// --memory adds, per platform, where B's resident memory at its first frame exceeds A's.
+//                 [--label-sized] [--bare PATH] [--main PATH]
+// A is the program's window without its controls: it takes the size B's window shows with
+// (read from one run of B on each platform), so both pay for the same backing store;
+// --label-sized leaves A as small as its label instead. --memory adds, per platform, where B's
+// resident memory at its first frame exceeds A's.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -139,18 +142,27 @@ struct Run {
     double frameDoneMs = 0;
     double exitMs = 0;
     double maxRssMb = 0;
+    long long width = 0;  // of the window at its first frame
+    long long height = 0;
 };
 
-Run runWindow(const std::string& program, const std::vector<std::string>& env) {
-    const Finished f = runProgram({program}, env);
+// A window program with its arguments.
+using Command = std::vector<std::string>;
+
+Run runWindow(const Command& command, const std::vector<std::string>& env) {
+    const Finished f = runProgram(command, env);
     const auto first = field(f.output, "first_frame_ns");
     const auto done = field(f.output, "frame_done_ns");
     if (!WIFEXITED(f.status) || WEXITSTATUS(f.status) != 0 || !first || !done) {
-        throw std::runtime_error(program + " did not reach its first frame and exit cleanly:\n" +
+        throw std::runtime_error(command[0] + " did not reach its first frame and exit cleanly:\n" +
                                  f.output);
     }
-    return Run{(*first - f.spawnNs) / 1e6, (*done - f.spawnNs) / 1e6, (f.exitNs - f.spawnNs) / 1e6,
-               f.maxRssKb / 1024.0};
+    return Run{(*first - f.spawnNs) / 1e6,
+               (*done - f.spawnNs) / 1e6,
+               (f.exitNs - f.spawnNs) / 1e6,
+               f.maxRssKb / 1024.0,
+               field(f.output, "window_width").value_or(0),
+               field(f.output, "window_height").value_or(0)};
 }
 
 // An X server of our own on the first free display number from 90 on.
@@ -220,7 +232,26 @@ class Xvfb {
 struct Programs {
     std::string bare = BENCH_BARE_WINDOW;
     std::string main = BENCH_MAIN_WINDOW;
+    bool labelSized = false;
 };
+
+// The two commands to compare on one platform. The run of B that sizes A is not counted; it
+// also brings both programs' files into the page cache.
+struct Pair {
+    Command bare;
+    Command main;
+};
+
+Pair commands(const Programs& programs, const std::vector<std::string>& env) {
+    Pair pair{{programs.bare}, {programs.main}};
+    const Run main = runWindow(pair.main, env);
+    if (!programs.labelSized) {
+        pair.bare.push_back(std::to_string(main.width));
+        pair.bare.push_back(std::to_string(main.height));
+    }
+    runWindow(pair.bare, env);
+    return pair;
+}
 
 const char* verdict(bool met) {
     return met ? "met" : "MISSED";
@@ -233,16 +264,13 @@ void loadLine(const char* when) {
     }
 }
 
-void benchPlatform(const Programs& programs, const std::string& name,
-                   const std::vector<std::string>& env, int pairs) {
-    // One pair first that is not counted: it brings the files into the page cache.
-    runWindow(programs.bare, env);
-    runWindow(programs.main, env);
+void benchPlatform(const Pair& pair, const std::string& name, const std::vector<std::string>& env,
+                   int pairs) {
     std::vector<Run> a;
     std::vector<Run> b;
     for (int i = 0; i < pairs; ++i) {
-        a.push_back(runWindow(programs.bare, env));
-        b.push_back(runWindow(programs.main, env));
+        a.push_back(runWindow(pair.bare, env));
+        b.push_back(runWindow(pair.main, env));
     }
     const auto column = [](const std::vector<Run>& runs, double Run::*member) {
         std::vector<double> values;
@@ -265,8 +293,10 @@ void benchPlatform(const Programs& programs, const std::string& name,
     const double firstFrameRatio = ratio(&Run::firstFrameMs);
     const double rssDiff = median(rssDifference);
 
-    std::printf("\n%s: %d interleaved pairs, medians (A = bare window, B = main window)\n",
-                name.c_str(), pairs);
+    std::printf(
+        "\n%s: %d interleaved pairs, medians (A = bare window, %lldx%lld px; B = main window, "
+        "%lldx%lld px)\n",
+        name.c_str(), pairs, a.front().width, a.front().height, b.front().width, b.front().height);
     std::printf("  %-26s %10s %10s %12s\n", "", "A", "B", "B/A");
     std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.20: %s\n", "first frame [ms]",
                 column(a, &Run::firstFrameMs), column(b, &Run::firstFrameMs), firstFrameRatio,
@@ -301,18 +331,19 @@ long long dumpTotal(const std::string& file) {
 }
 
 // The dumps the program asks for at its first Paint event and once that frame is painted.
-Instructions callgrindInstructions(const std::string& program, const std::vector<std::string>& env,
+Instructions callgrindInstructions(const Command& command, const std::vector<std::string>& env,
                                    const std::string& outFile) {
-    const Finished f = runProgram(
-        {"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outFile, program}, env);
+    Command underValgrind{"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outFile};
+    underValgrind.insert(underValgrind.end(), command.begin(), command.end());
+    const Finished f = runProgram(underValgrind, env);
     if (!WIFEXITED(f.status) || WEXITSTATUS(f.status) != 0) {
-        throw std::runtime_error(program + " failed under callgrind:\n" + f.output);
+        throw std::runtime_error(command[0] + " failed under callgrind:\n" + f.output);
     }
     const long long first = dumpTotal(outFile + ".1");
     const long long painting = dumpTotal(outFile + ".2");
     std::remove(outFile.c_str());
     if (first < 0 || painting < 0) {
-        throw std::runtime_error("no first-frame dumps from callgrind for " + program);
+        throw std::runtime_error("no first-frame dumps from callgrind for " + command[0]);
     }
     return Instructions{first, first + painting};
 }
@@ -325,11 +356,11 @@ std::string temporaryDirectory() {
     return dir;
 }
 
-void callgrindPlatform(const Programs& programs, const std::string& name,
+void callgrindPlatform(const Pair& pair, const std::string& name,
                        const std::vector<std::string>& env) {
     const std::string dir = temporaryDirectory();
-    const Instructions a = callgrindInstructions(programs.bare, env, dir + "/bare");
-    const Instructions b = callgrindInstructions(programs.main, env, dir + "/main");
+    const Instructions a = callgrindInstructions(pair.bare, env, dir + "/bare");
+    const Instructions b = callgrindInstructions(pair.main, env, dir + "/main");
     rmdir(dir.c_str());
     const double ratio = static_cast<double>(b.toFirstFrame) / static_cast<double>(a.toFirstFrame);
     std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.45: %s\n",
@@ -370,15 +401,14 @@ std::map<std::string, long> residentByMapping(const std::string& file) {
 }
 
 // Where B's resident memory at its first frame exceeds A's, by mapping.
-void memoryBreakdown(const Programs& programs, const std::string& name,
-                     std::vector<std::string> env) {
+void memoryBreakdown(const Pair& pair, const std::string& name, std::vector<std::string> env) {
     const std::string dir = temporaryDirectory();
     std::map<std::string, long> rss[2];
-    const std::string programList[2] = {programs.bare, programs.main};
+    const Command* commandList[2] = {&pair.bare, &pair.main};
     for (int i = 0; i < 2; ++i) {
         std::vector<std::string> withFile = env;
         withFile.push_back("MIV_BENCH_SMAPS=" + dir + "/" + std::to_string(i));
-        runWindow(programList[i], withFile);
+        runWindow(*commandList[i], withFile);
         rss[i] = residentByMapping(dir + "/" + std::to_string(i));
     }
     rmdir(dir.c_str());
@@ -427,6 +457,8 @@ int main(int argc, char* argv[]) {
             callgrind = false;
         } else if (arg == "--memory") {
             memory = true;
+        } else if (arg == "--label-sized") {
+            programs.labelSized = true;
         } else if (arg == "--bare" && hasValue) {
             programs.bare = argv[++i];
         } else if (arg == "--main" && hasValue) {
@@ -434,7 +466,7 @@ int main(int argc, char* argv[]) {
         } else {
             std::fprintf(stderr,
                          "usage: %s [--pairs N] [--platform offscreen|xvfb|both] [--no-callgrind] "
-                         "[--memory] [--bare PATH] [--main PATH]\n",
+                         "[--memory] [--label-sized] [--bare PATH] [--main PATH]\n",
                          argv[0]);
             return 2;
         }
@@ -451,27 +483,31 @@ int main(int argc, char* argv[]) {
                                    {"WAYLAND_DISPLAY", ""}});
             std::printf("Xvfb on display %s\n", server->display().c_str());
         }
+        std::optional<Pair> offscreenPair;
+        std::optional<Pair> xvfbPair;
         if (offscreen) {
-            benchPlatform(programs, "offscreen", offscreenEnv, pairs);
+            offscreenPair = commands(programs, offscreenEnv);
+            benchPlatform(*offscreenPair, "offscreen", offscreenEnv, pairs);
         }
         if (xvfb) {
-            benchPlatform(programs, "Xvfb", xvfbEnv, pairs);
+            xvfbPair = commands(programs, xvfbEnv);
+            benchPlatform(*xvfbPair, "Xvfb", xvfbEnv, pairs);
         }
         if (callgrind) {
             std::printf("\ninstructions [M], one run each under callgrind\n");
             std::printf("  %-26s %10s %10s %12s\n", "", "A", "B", "B/A");
             if (offscreen) {
-                callgrindPlatform(programs, "offscreen", offscreenEnv);
+                callgrindPlatform(*offscreenPair, "offscreen", offscreenEnv);
             }
             if (xvfb) {
-                callgrindPlatform(programs, "Xvfb", xvfbEnv);
+                callgrindPlatform(*xvfbPair, "Xvfb", xvfbEnv);
             }
         }
         if (memory && offscreen) {
-            memoryBreakdown(programs, "offscreen", offscreenEnv);
+            memoryBreakdown(*offscreenPair, "offscreen", offscreenEnv);
         }
         if (memory && xvfb) {
-            memoryBreakdown(programs, "Xvfb", xvfbEnv);
+            memoryBreakdown(*xvfbPair, "Xvfb", xvfbEnv);
         }
         loadLine("after");
     } catch (const std::exception& e) {
