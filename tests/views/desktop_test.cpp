@@ -53,10 +53,13 @@ TEST_F(DesktopTest, TheApplicationShowsItsBuiltIn32PixelIconIn16Colours) {
     EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
     EXPECT_EQ(view->windowIcon().cacheKey(), icon.cacheKey());
 
-    const QImage image(QStringLiteral(":/icons/miv-32.png"));
-    EXPECT_EQ(image.size(), QSize(32, 32));
-    EXPECT_EQ(image.format(), QImage::Format_Indexed8);
-    EXPECT_LE(image.colorCount(), 16);
+    // The icon theme's PNG, as installed, is the same picture.
+    const QImage installed(QStringLiteral(MIV_ICON_DIR "/miv-32.png"));
+    EXPECT_EQ(installed.size(), QSize(32, 32));
+    EXPECT_EQ(installed.format(), QImage::Format_Indexed8);
+    EXPECT_LE(installed.colorCount(), 16);
+    EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+              installed.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(DesktopTest, EveryVisibleControlHasAnAccessibleName) {

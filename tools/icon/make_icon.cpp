@@ -1,7 +1,9 @@
 // Renders an SVG at 32 x 32 pixels and reduces it to 16 colours: index 0 is transparent, the
 // other 15 are the drawing's own colours and the blends its anti-aliased edges need. Every pixel
 // less than half covered becomes transparent; every other one takes the nearest palette colour.
-// Usage: make_icon INPUT.svg OUTPUT.png
+// Writes it twice: as PNG for the desktop's icon theme, and as XPM for the window icon, which the
+// program reads without a PNG decoder.
+// Usage: make_icon INPUT.svg OUTPUT.png OUTPUT.xpm
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -47,8 +49,8 @@ int main(int argc, char* argv[]) {
     }
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
-    if (argc != 3) {
-        err << "Usage: make_icon INPUT.svg OUTPUT.png\n";
+    if (argc != 4) {
+        err << "Usage: make_icon INPUT.svg OUTPUT.png OUTPUT.xpm\n";
         return 2;
     }
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -88,9 +90,14 @@ int main(int argc, char* argv[]) {
             icon.setPixel(x, y, static_cast<uint>(best));
         }
     }
-    if (!icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-        err << "Cannot write " << argv[2] << "\n";
-        return 1;
+    // The XPM writer keeps transparency only from a 32-bit image with alpha.
+    const QImage forXpm = icon.convertToFormat(QImage::Format_ARGB32);
+    for (int out = 2; out <= 3; ++out) {
+        const bool png = out == 2;
+        if (!(png ? icon : forXpm).save(QString::fromLocal8Bit(argv[out]), png ? "PNG" : "XPM")) {
+            err << "Cannot write " << argv[out] << "\n";
+            return 1;
+        }
     }
     return 0;
 }

@@ -15,13 +15,12 @@
 
 namespace miv::qt {
 
-ColourWindowView::ColourWindowView(Cwiat& model) : QMainWindow(nullptr), model_(model) {
-    setCentralWidget(new QWidget(this));
+ColourWindowView::ColourWindowView(Cwiat& model) : MenuWindow(nullptr), model_(model) {
     setFont(toQFont(model_.form.font()));
     buildMenu();
     buildControls();
     setTabOrder();
-    bindWindow(model_.form, this, centralWidget(), menuBar()->sizeHint().height());
+    bindWindow(model_.form, this, clientArea(), menuHeight());
 }
 
 void ColourWindowView::buildMenu() {
@@ -31,7 +30,7 @@ void ColourWindowView::buildMenu() {
 }
 
 void ColourWindowView::buildControls() {
-    QWidget* client = centralWidget();
+    QWidget* client = clientArea();
     swatch_ = new PictureView(client);
     swatch_->setAccessibleName(QStringLiteral("Получен цвят"));
     bindPicture(model_.picColor, swatch_);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QMainWindow>
 #include <array>
 
 #include "appearance/cwiat.h"
+#include "ui/qt/menu_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,13 +19,12 @@ class PictureView;
 // form at its design place. It lives exactly as long as its form: the main window's view creates
 // it when the form opens and destroys it just before the closed form is destroyed. The hidden
 // font-name list has no widget: the program alone fills and selects it.
-class ColourWindowView : public QMainWindow {
+class ColourWindowView : public MenuWindow {
     Q_OBJECT
   public:
     explicit ColourWindowView(Cwiat& model);
 
     Cwiat& model() { return model_; }
-    QWidget* clientArea() const { return centralWidget(); }
     PictureView* swatch() const { return swatch_; }
     QLabel* label(int index) const { return labels_[index]; }  // Label_Cv
     QLabel* valueLabel(int index) const { return valueLabels_[index]; }

@@ -19,13 +19,12 @@
 
 namespace miv::qt {
 
-MainWindowView::MainWindowView(MIV& form, QWidget* parent) : QMainWindow(parent), form_(form) {
-    setCentralWidget(new QWidget(this));
+MainWindowView::MainWindowView(MIV& form, QWidget* parent) : MenuWindow(parent), form_(form) {
     setFont(toQFont(form_.form.font()));
     buildMenu();
     buildControls();
     setTabOrder();
-    bindWindow(form_.form, this, centralWidget(), menuBar()->sizeHint().height());
+    bindWindow(form_.form, this, clientArea(), menuHeight());
 
     const auto mirrorPictureWindow = [this](MIV_Graphika& model) {
         pictureWindow_ = std::make_unique<PictureWindowView>(model);
@@ -85,7 +84,7 @@ void MainWindowView::buildMenu() {
 }
 
 void MainWindowView::buildControls() {
-    QWidget* client = centralWidget();
+    QWidget* client = clientArea();
     const std::array<const char*, 3> listNames{"Растения на български", "Латински имена",
                                                "Избрани двойки"};
     for (int i = 0; i < 3; ++i) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QMainWindow>
 #include <array>
 #include <memory>
 
 #include "test_run/miv.h"
+#include "ui/qt/menu_window.h"
 
 class QListWidget;
 class QPushButton;
@@ -20,7 +20,7 @@ class PictureWindowView;
 
 // The main window on screen: every control of the form at its design place, mirrored from its
 // model; the learner's clicks and keys go back to the form's handlers.
-class MainWindowView : public QMainWindow {
+class MainWindowView : public MenuWindow {
     Q_OBJECT
   public:
     explicit MainWindowView(MIV& form, QWidget* parent = nullptr);
@@ -33,7 +33,6 @@ class MainWindowView : public QMainWindow {
     QPlainTextEdit* textBox() const { return textBox_; }
     QLineEdit* verdictBox() const { return verdictBox_; }
     PictureView* thumbnail() const { return thumbnail_; }
-    QWidget* clientArea() const { return centralWidget(); }
     PictureWindowView* pictureWindow() const { return pictureWindow_.get(); }
     // The colour window's view; it goes with its form, shortly after the form closes.
     ColourWindowView* colourWindow() const { return colourWindow_.get(); }
