@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "ui/qt/main_window_view.h"
 #include "ui/qt/picture_view.h"
 #include "ui/qt/picture_window_view.h"
+#include "ui/qt/text_view.h"
 
 namespace miv::qt {
 namespace {

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -12,6 +11,7 @@
 #include "test_run/miv.h"
 #include "ui/qt/main_window_view.h"
 #include "ui/qt/picture_view.h"
+#include "ui/qt/text_view.h"
 
 namespace miv::qt {
 namespace {

@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "test_run/miv.h"
 #include "ui/qt/main_window_view.h"
 #include "ui/qt/picture_view.h"
+#include "ui/qt/text_view.h"
 
 namespace miv::qt {
 namespace {

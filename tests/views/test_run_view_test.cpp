@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "qt_printers.h"
 #include "test_run/miv.h"
 #include "ui/qt/main_window_view.h"
+#include "ui/qt/text_view.h"
 
 namespace miv::qt {
 namespace {

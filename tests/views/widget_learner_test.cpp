@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -24,6 +23,7 @@
 #include "ui/qt/main_window_view.h"
 #include "ui/qt/picture_view.h"
 #include "ui/qt/picture_window_view.h"
+#include "ui/qt/text_view.h"
 #include "ui/qt/units.h"
 
 namespace miv::qt {

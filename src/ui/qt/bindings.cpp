@@ -141,11 +141,10 @@ void bindLabel(Label& model, QLabel* widget) {
     observe(model, widget, [applyAll](QLabel* w, const Change&) { applyAll(w); });
 }
 
-void bindTextBox(TextBox& model, QPlainTextEdit* widget) {
-    widget->setReadOnly(model.readOnly);
+void bindTextBox(TextBox& model, TextView* widget) {
     widget->setVerticalScrollBarPolicy(model.verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                                : Qt::ScrollBarAlwaysOff);
-    const auto applyAll = [&model](QPlainTextEdit* w) {
+    const auto applyAll = [&model](TextView* w) {
         applyControl(model, w);
         setColours(w, model, QPalette::Base, QPalette::Text);
         const QString text = toDisplayText(model.text());
@@ -154,7 +153,7 @@ void bindTextBox(TextBox& model, QPlainTextEdit* widget) {
         }
     };
     applyAll(widget);
-    observe(model, widget, [applyAll](QPlainTextEdit* w, const Change&) { applyAll(w); });
+    observe(model, widget, [applyAll](TextView* w, const Change&) { applyAll(w); });
 }
 
 void bindTextBox(TextBox& model, QLineEdit* widget) {

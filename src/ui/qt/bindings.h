@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -18,13 +17,14 @@
 #include "ui/controls/simple_controls.h"
 #include "ui/controls/slider.h"
 #include "ui/qt/picture_view.h"
+#include "ui/qt/text_view.h"
 
 namespace miv::qt {
 
 void bindList(ItemList& model, QListWidget* widget);
 void bindButton(CommandButton& model, QPushButton* widget);
 void bindLabel(Label& model, QLabel* widget);
-void bindTextBox(TextBox& model, QPlainTextEdit* widget);
+void bindTextBox(TextBox& model, TextView* widget);
 void bindTextBox(TextBox& model, QLineEdit* widget);
 void bindPicture(PictureBox& model, PictureView* widget);
 void bindMenu(MenuCommand& model, QAction* action);

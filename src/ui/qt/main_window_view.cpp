@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 
@@ -14,6 +13,7 @@
 #include "ui/qt/colour_window_view.h"
 #include "ui/qt/picture_view.h"
 #include "ui/qt/picture_window_view.h"
+#include "ui/qt/text_view.h"
 #include "ui/qt/units.h"
 #include "ui/qt/window_binding.h"
 
@@ -99,7 +99,7 @@ void MainWindowView::buildControls() {
     countLabel_ = new QLabel(client);
     bindLabel(form_.Ndapis, countLabel_);
 
-    textBox_ = new QPlainTextEdit(client);
+    textBox_ = new TextView(client);
     textBox_->setAccessibleName(QStringLiteral("Указание и обяснения"));
     bindTextBox(form_.Prowerka[0], textBox_);
     verdictBox_ = new QLineEdit(client);

@@ -9,7 +9,6 @@
 class QListWidget;
 class QPushButton;
 class QLabel;
-class QPlainTextEdit;
 class QLineEdit;
 
 namespace miv::qt {
@@ -17,6 +16,7 @@ namespace miv::qt {
 class ColourWindowView;
 class PictureView;
 class PictureWindowView;
+class TextView;
 
 // The main window on screen: every control of the form at its design place, mirrored from its
 // model; the learner's clicks and keys go back to the form's handlers.
@@ -30,7 +30,7 @@ class MainWindowView : public MenuWindow {
     QListWidget* list(int index) const { return lists_[index]; }
     QPushButton* button(int index) const { return buttons_[index]; }
     QLabel* countLabel() const { return countLabel_; }
-    QPlainTextEdit* textBox() const { return textBox_; }
+    TextView* textBox() const { return textBox_; }
     QLineEdit* verdictBox() const { return verdictBox_; }
     PictureView* thumbnail() const { return thumbnail_; }
     PictureWindowView* pictureWindow() const { return pictureWindow_.get(); }
@@ -51,7 +51,7 @@ class MainWindowView : public MenuWindow {
     std::array<QListWidget*, 3> lists_{};
     std::array<QPushButton*, 4> buttons_{};
     QLabel* countLabel_ = nullptr;
-    QPlainTextEdit* textBox_ = nullptr;
+    TextView* textBox_ = nullptr;
     QLineEdit* verdictBox_ = nullptr;
     PictureView* thumbnail_ = nullptr;
     PictureView* blankBox_ = nullptr;

@@ -1,0 +1,50 @@
+#include "ui/qt/text_view.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace miv::qt {
+
+namespace {
+
+// The space between the frame and the text, as in the toolkit's own text editors.
+constexpr int kTextMargin = 4;
+
+}  // namespace
+
+TextView::TextView(QWidget* parent) : QScrollArea(parent), text_(new QLabel) {
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    text_->setTextFormat(Qt::PlainText);  // the content's own angle brackets stay text
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setMargin(kTextMargin);
+    text_->setForegroundRole(QPalette::Text);
+    text_->installEventFilter(this);
+    setWidget(text_);
+}
+
+void TextView::setPlainText(const QString& text) {
+    text_->setText(text);
+}
+
+QString TextView::toPlainText() const {
+    return text_->text();
+}
+
+bool TextView::isSelectable() const {
+    return text_->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+}
+
+bool TextView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text_ && event->type() == QEvent::MouseButtonPress && !isSelectable()) {
+        // Made selectable before the label sees this press, so the press starts a selection.
+        text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+}  // namespace miv::qt

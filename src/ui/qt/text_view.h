@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QScrollArea>
+
+class QLabel;
+
+namespace miv::qt {
+
+// A read-only, multi-line text box: plain text wrapped at word boundaries on the base colour, in
+// a scroll area that the keyboard scrolls while it has the focus. The text becomes selectable by
+// mouse (with copying and the usual context menu) at the first press on it, so that the machinery
+// for selecting is made when a learner uses it, not at start-up.
+class TextView : public QScrollArea {
+    Q_OBJECT
+  public:
+    explicit TextView(QWidget* parent = nullptr);
+
+    void setPlainText(const QString& text);
+    QString toPlainText() const;
+    bool isSelectable() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QLabel* text_;
+};
+
+}  // namespace miv::qt
