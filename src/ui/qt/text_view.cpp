@@ -10,9 +10,33 @@ namespace {
 // The space between the frame and the text, as in the toolkit's own text editors.
 constexpr int kTextMargin = 4;
 
+// The wrapped text inside the scroll area, which gives it the viewport's width: the label's own
+// size hints, which lay the whole text out at several trial widths, are never needed, and its
+// height for the one width in use is laid out once per text and font.
+class WrappedText : public QLabel {
+  public:
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override { return QSize(0, 2 * kTextMargin); }
+    int heightForWidth(int width) const override {
+        if (width != laidOutWidth_ || text() != laidOutText_ || font() != laidOutFont_) {
+            laidOutWidth_ = width;
+            laidOutText_ = text();
+            laidOutFont_ = font();
+            laidOutHeight_ = QLabel::heightForWidth(width);
+        }
+        return laidOutHeight_;
+    }
+
+  private:
+    mutable int laidOutWidth_ = -1;
+    mutable QString laidOutText_;
+    mutable QFont laidOutFont_;
+    mutable int laidOutHeight_ = 0;
+};
+
 }  // namespace
 
-TextView::TextView(QWidget* parent) : QScrollArea(parent), text_(new QLabel) {
+TextView::TextView(QWidget* parent) : QScrollArea(parent), text_(new WrappedText) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
