@@ -103,6 +103,19 @@ TEST_F(DesktopTest, TabGoesThroughTheControlsInDesignOrder) {
     EXPECT_EQ(visited, design);
 }
 
+TEST_F(DesktopTest, AClickInTheTextBoxFocusesItAndTabMovesOnInDesignOrder) {
+    view->activateWindow();
+    QCoreApplication::processEvents();
+    for (int click = 0; click < 2; ++click) {  // the first click makes the text selectable
+        QTest::mouseClick(view->textBox()->widget(), Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(view->textBox()->hasFocus());
+    }
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view->button(3));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), view->textBox());
+}
+
 TEST_F(DesktopTest, EnterOrSpaceOnTheFocusedThumbnailShowsThePictureWindow) {
     const QRect row = view->list(0)->visualItemRect(view->list(0)->item(3));
     QTest::mouseClick(view->list(0)->viewport(), Qt::LeftButton, {}, row.center());

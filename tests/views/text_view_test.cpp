@@ -76,8 +76,18 @@ TEST_F(TextViewTest, TheFirstPressStartsASelectionThatCanBeCopied) {
 
     const QString selected = text()->selectedText();
     EXPECT_FALSE(selected.isEmpty());
+    // The box keeps the focus, and the selection shows.
+    EXPECT_TRUE(view.hasFocus());
+    const QImage shown = text()->grab().toImage();
+    const QColor highlight = text()->palette().color(QPalette::Inactive, QPalette::Highlight);
+    ASSERT_NE(highlight, view.palette().color(QPalette::Base));
+    bool highlighted = false;
+    for (int x = from.x(); x < to.x() && !highlighted; ++x) {
+        highlighted = shown.pixelColor(x, from.y()) == highlight;
+    }
+    EXPECT_TRUE(highlighted);
     EXPECT_TRUE(view.toPlainText().contains(selected));
-    QTest::keyClick(text(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), selected);
 }
 

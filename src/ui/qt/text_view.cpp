@@ -1,6 +1,9 @@
 #include "ui/qt/text_view.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace miv::qt {
@@ -63,10 +66,21 @@ bool TextView::isSelectable() const {
     return text_->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
 }
 
+void TextView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) && text_->hasSelectedText()) {
+        QGuiApplication::clipboard()->setText(text_->selectedText());
+        event->accept();
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
+}
+
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == text_ && event->type() == QEvent::MouseButtonPress && !isSelectable()) {
         // Made selectable before the label sees this press, so the press starts a selection.
+        // The box keeps the focus: one place in the tab order, the keys scroll, Ctrl+C copies.
         text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        text_->setFocusPolicy(Qt::NoFocus);
     }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -8,8 +8,8 @@ namespace miv::qt {
 
 // A read-only, multi-line text box: plain text wrapped at word boundaries on the base colour, in
 // a scroll area that the keyboard scrolls while it has the focus. The text becomes selectable by
-// mouse (with copying and the usual context menu) at the first press on it, so that the machinery
-// for selecting is made when a learner uses it, not at start-up.
+// mouse (copied with Ctrl+C or the usual context menu) at the first press on it, so that the
+// machinery for selecting is made when a learner uses it, not at start-up.
 class TextView : public QScrollArea {
     Q_OBJECT
   public:
@@ -20,6 +20,7 @@ class TextView : public QScrollArea {
     bool isSelectable() const;
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
