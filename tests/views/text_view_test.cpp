@@ -91,5 +91,15 @@ TEST_F(TextViewTest, TheFirstPressStartsASelectionThatCanBeCopied) {
     EXPECT_EQ(QApplication::clipboard()->text(), selected);
 }
 
+TEST_F(TextViewTest, CtrlASelectsTheWholeTextForCopying) {
+    const QString content = QStringLiteral("Ред едно\nРед две");
+    view.setPlainText(content);
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(view.isSelectable());
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), content);
+}
+
 }  // namespace
 }  // namespace miv::qt

@@ -67,8 +67,17 @@ bool TextView::isSelectable() const {
 }
 
 void TextView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        makeSelectable();
+        text_->setSelection(0, static_cast<int>(text_->text().size()));
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Copy) && text_->hasSelectedText()) {
-        QGuiApplication::clipboard()->setText(text_->selectedText());
+        // The selection marks its line breaks as paragraph separators.
+        QString selected = text_->selectedText();
+        selected.replace(QChar::ParagraphSeparator, u'\n');
+        QGuiApplication::clipboard()->setText(selected);
         event->accept();
         return;
     }
@@ -76,13 +85,18 @@ void TextView::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == text_ && event->type() == QEvent::MouseButtonPress && !isSelectable()) {
-        // Made selectable before the label sees this press, so the press starts a selection.
-        // The box keeps the focus: one place in the tab order, the keys scroll, Ctrl+C copies.
-        text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        text_->setFocusPolicy(Qt::NoFocus);
+    if (watched == text_ && event->type() == QEvent::MouseButtonPress) {
+        makeSelectable();  // before the label sees this press, so that it starts a selection
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void TextView::makeSelectable() {
+    if (!isSelectable()) {
+        text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The box keeps the focus: one place in the tab order, the keys scroll, Ctrl+C copies.
+        text_->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 }  // namespace miv::qt

@@ -8,8 +8,8 @@ namespace miv::qt {
 
 // A read-only, multi-line text box: plain text wrapped at word boundaries on the base colour, in
 // a scroll area that the keyboard scrolls while it has the focus. The text becomes selectable by
-// mouse (copied with Ctrl+C or the usual context menu) at the first press on it, so that the
-// machinery for selecting is made when a learner uses it, not at start-up.
+// mouse (copied with Ctrl+C or the usual context menu) at the first press on it or at Ctrl+A,
+// so that the machinery for selecting is made when a learner uses it, not at start-up.
 class TextView : public QScrollArea {
     Q_OBJECT
   public:
@@ -24,6 +24,8 @@ class TextView : public QScrollArea {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void makeSelectable();
+
     QLabel* text_;
 };
 
