@@ -13,8 +13,9 @@ int MenuWindow::menuHeight() const {
 
 void MenuWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    menuBar_->setGeometry(0, 0, width(), menuHeight());
-    client_->move(0, menuHeight());
+    const int height = menuHeight();
+    menuBar_->setGeometry(0, 0, width(), height);
+    client_->move(0, height);
 }
 
 }  // namespace miv::qt
