@@ -8,7 +8,7 @@ namespace miv::qt {
 // window is built:
 // - its identity: the window icon and the desktop entry it belongs to;
 // - the forms' font becomes the application font, so that a widget which starts from the
-//   application font (a text box's document) loads no second font;
+//   application font loads no second font;
 // - the style stays the platform's own, except that the icon of a menu bar's overflow button is
 //   loaded when it is first drawn instead of when the menu bar is built (looking the icon up
 //   loads every image format plugin).
