@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "appearance/cwiat.h"
-#include "test_run/miv.h"
-#include "ui/qt/main_window_view.h"
+#include "forms/colour/cwiat.h"
+#include "forms/main/miv.h"
+#include "views/main_window_view.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>

@@ -1,9 +1,9 @@
-// The program's start-up as src/main.cpp does it, quitting at the main window's first painted
+// The program's start-up as src/app/main.cpp does it, quitting at the main window's first painted
 // frame.
 #include <QApplication>
 
 #include "first_frame.h"
-#include "ui/qt/program.h"
+#include "program/program.h"
 
 int main(int argc, char* argv[]) {
     miv::bench::startClock();

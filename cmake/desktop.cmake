@@ -1,9 +1,5 @@
-# The program as a desktop program: its embedded icon and application identity, the install
-# rules (program, desktop entry, icons) and the Debian package made by `cpack -G DEB`.
-
-target_sources(miv_ui PRIVATE src/ui/qt/application_identity.cpp)
-# The window icon, embedded as :/icons/miv-32.xpm (the same picture as the installed PNG).
-qt_add_resources(miv_ui "icons" PREFIX "/icons" BASE assets/icons FILES assets/icons/miv-32.xpm)
+# The program as a desktop program: the install rules (program, desktop entry, icons) and the
+# Debian package made by `cpack -G DEB`.
 
 include(GNUInstallDirs)
 install(TARGETS miv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

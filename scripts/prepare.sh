@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs what the build needs and is missing (Debian/Ubuntu), then configures and builds.
 # Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]
-# --tests also installs what the test suites need.
+# --tests also installs what the test suites and the tools need.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+usage="Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]"
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
-if [ "$1" = --tests ]; then
-    packages+=(googletest libgtest-dev valgrind desktop-file-utils)
+if [ "${1:-}" = --tests ]; then
+    # The test suites, and the picture and icon tools that the test build compiles.
+    packages+=(googletest libgtest-dev valgrind desktop-file-utils qt6-svg-dev)
     shift
+fi
+if (($# == 0)); then
+    echo "$usage" >&2
+    exit 2
 fi
 build_dir=$1
 shift

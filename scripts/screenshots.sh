@@ -12,8 +12,7 @@ out=$root/docs/screenshots
 
 # Builds build/miv (Release, no tests), installing what is missing and the tools used here.
 MIV_EXTRA_PACKAGES="xvfb x11-apps imagemagick xdotool" \
-    "$root/scripts/prepare.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DBUILD_BENCH=OFF
+    "$root/scripts/prepare.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 program=${1:-$root/build/miv}
 
 # A virtual screen of its own, at 96 dots per inch as the design's twips assume; Xvfb picks a

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/controls/option_group.h"
-#include "ui/controls/slider.h"
+#include "controls/option_group.h"
+#include "controls/slider.h"
 
 namespace miv {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "appearance/cwiat.h"
-#include "test_run/miv.h"
+#include "forms/colour/cwiat.h"
+#include "forms/main/miv.h"
 
 namespace miv {
 namespace {

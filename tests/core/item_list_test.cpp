@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/controls/item_list.h"
+#include "controls/item_list.h"
 
 namespace miv {
 namespace {

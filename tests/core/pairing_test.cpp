@@ -2,7 +2,7 @@
 
 #include "content_fixture.h"
 #include "form_driver.h"
-#include "test_run/miv.h"
+#include "forms/main/miv.h"
 
 namespace miv {
 namespace {

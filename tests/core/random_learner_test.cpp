@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "forms/main/miv.h"
 #include "random_learner.h"
-#include "test_run/miv.h"
 
 namespace miv::testing {
 namespace {

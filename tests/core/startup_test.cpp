@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
-#include "test_run/miv.h"
+#include "forms/main/miv.h"
 
 namespace miv {
 namespace {

@@ -1,0 +1,272 @@
+#include "forms/colour/cwiat.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "forms/colour/appearance_store.h"
+#include "forms/main/miv.h"
+#include "shared/numbers.h"
+
+namespace miv {
+
+namespace {
+
+// Sets the selection to every entry equal to text in turn, the whole list through, so that the
+// last equal entry ends up selected; each change of the selection runs the list's click handler.
+void selectEachEqual(ItemList& list, const std::string& text) {
+    for (int16 i = 0; i < list.count(); ++i) {
+        if (list.item(i) == text) {
+            list.setListIndex(i);
+        }
+    }
+}
+
+// "Цвят в 10/16-тичен код = 65408 /HFF80": the decimal text with one blank before it, then the
+// hexadecimal digits, upper case, without leading zeros.
+std::string codeCaption(ColourValue colour) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(colour));
+    return "Цвят в 10/16-тичен код = " + decimalText(colour) + " /H" + hex;
+}
+
+}  // namespace
+
+Cwiat::Cwiat(MIV& main) : main_(main) {
+    designControls();
+    bindHandlers();
+}
+
+AppearanceStore& Cwiat::store() {
+    return main_.Cweta;
+}
+
+void Cwiat::designControls() {
+    form.setCaption("Формиране на цвят/избор на шрифт");
+    form.setClientSize(5535, 4710);
+    form.setBackColour(colourValue(128, 128, 128));
+    const FontSpec small{"Times New Roman", 9.75, 204};
+
+    picColor.setGeometry({240, 120, 5055, 915});
+    picColor.setTooltip("Получен изходен цвят");
+    Label_Cv[3].setGeometry({795, 1150, 4020, 255});
+    Label_Cv[3].setCaption("Цвят");
+    Label_Cv[3].setTooltip(
+        "Показва цифровата стойност на формирания цвят в 16-ична бройна система ");
+
+    // One row a component: its letter, its slider and its value label.
+    struct ComponentRow {
+        const char* letter;
+        const char* value;
+        ColourValue ink;
+        const char* sliderTip;
+        const char* valueTip;
+    };
+    const std::array<ComponentRow, 3> components{{
+        {"Ч", "R", colourValue(192, 0, 0), "Промяна на стойн остта на червената съставка ",
+         "Цифрова стойност на червения цвят в обхвата [0 - 255] "},
+        {"З", "G", colourValue(0, 192, 0), "Промяна на стойн остта на зелената съставка ",
+         "Цифрова стойност на зеления цвят в обхвата [0 - 255] "},
+        {"С", "B", colourValue(0, 0, 192), "Промяна на стойн остта на синята съставка ",
+         "Цифрова стойност на синия цвят в обхвата [0 - 255] "},
+    }};
+    for (int k = 0; k < 3; ++k) {
+        const ComponentRow& row = components[k];
+        const int top = 1560 + 480 * k;
+        Label_Cv[k].setGeometry({120, top, 320, 315});
+        Label_Cv[k].setCaption(row.letter);
+        Label_Cv[k].setForeColour(row.ink);
+        Slider1[k].setGeometry({440, top, 3000, 315});
+        Slider1[k].setTooltip(row.sliderTip);
+        Label_ST[k].setGeometry({3440, top, 315, 315});
+        Label_ST[k].setCaption(row.value);
+        Label_ST[k].setForeColour(row.ink);
+        Label_ST[k].setTooltip(row.valueTip);
+    }
+
+    // One row a colour target: its option button and the caption beside it.
+    struct TargetRow {
+        const char* caption;
+        const char* optionTip;
+        const char* captionTip;
+    };
+    const std::array<TargetRow, 4> targets{{
+        {"Цвят форма", " За настройване цвета на фона на формата ",
+         "За настройване цвета на фона на формата "},
+        {"Фон текст", " За настройване цвета на фона в текстовите полета ",
+         "За настройване цвета на фона в текстовите полета "},
+        {"Цвят текст", " За настройване цвета на текста в текстовите полета ",
+         " За настройване цвета на текста в текстовите полета "},
+        {"Цвят бутон", " За настройване цвета на фона на бутоните ",
+         " За настройване цвета на фона на бутоните "},
+    }};
+    for (int t = 0; t < 4; ++t) {
+        const int top = 1560 + 480 * t;
+        Option1[t].setGeometry({3860, top, 345, 285});
+        Option1[t].setTooltip(targets[t].optionTip);
+        Label_Cv[5 + t].setGeometry({4200, top, 1155, 285});
+        Label_Cv[5 + t].setCaption(targets[t].caption);
+        Label_Cv[5 + t].setTooltip(targets[t].captionTip);
+    }
+    Option1[0].setSelected(true);
+    Option1[3].setVisible(false);
+    Label_Cv[8].setVisible(false);
+
+    Label_Cv[4].setGeometry({3860, 3450, 1490, 285});
+    Label_Cv[4].setCaption("Размер  шрифт");
+    Label_Cv[4].setTooltip("Показва размера на буквите във формирания текст ");
+    for (Label& label : Label_Cv) {
+        label.setFont(small);
+    }
+    for (Label& label : Label_ST) {
+        label.setFont(small);
+    }
+
+    List_font[1].setGeometry({3840, 3840, 855, 735});
+    List_font[1].setTooltip(" Определя размера на буквите ");
+    List_font[1].setFont(small);
+    for (const char* size : {"8", "9", "10", "11", "12", "13", "14"}) {
+        List_font[1].addItem(size);
+    }
+    List_font[0].setGeometry({600, 2900, 2655, 1200});
+    List_font[0].setTooltip(" Определя избрания шрифт ");
+    List_font[0].setVisible(false);
+
+    Text_Cv[0].setGeometry({600, 4200, 2655, 405});
+    Text_Cv[0].setText("Шрифт");
+    Text_Cv[0].setTooltip("Полето илюстрира шрифт, размер на букви, цвят и фон на букви ");
+    Text_Cv[0].readOnly = true;
+}
+
+void Cwiat::bindHandlers() {
+    for (int k = 0; k < 3; ++k) {
+        Slider1[k].setClickHandler([this, k] { Slider1_Scroll(k); });
+    }
+    for (int t = 0; t < 4; ++t) {
+        Option1[t].setClickHandler([this, t] { Option1_Click(t); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        List_font[i].setClickHandler([this, i] { List_font_Click(i); });
+    }
+    mnu_zapis.setClickHandler([this] { mnu_zapis_Click(); });
+    mnu_Otkaz.setClickHandler([this] { mnu_Otkaz_Click(); });
+    form.setFrameCloseHandler([this] { mnu_Otkaz_Click(); });
+}
+
+void Cwiat::Form_Load() {
+    AppearanceStore& cweta = store();
+    const std::string fontName = cweta.item(1);
+    const std::string fontSize = cweta.item(2);
+    form.setFontName(fontName);  // only recorded: the controls keep their own fonts
+    List_font[0].clear();
+    Zaredi_shriftowe();
+    selectEachEqual(List_font[0], fontName);
+    Text_Cv[0].setFontSize(leadingNumber(fontSize));
+    selectEachEqual(List_font[1], fontSize);
+    Opredeli_cwqt();
+    // Target 0 is current: the sliders show its components.
+    for (int k = 0; k < 3; ++k) {
+        Slider1[k].setValue(cweta.number(4 + k));
+    }
+}
+
+void Cwiat::Zaredi_shriftowe() {
+    ItemList& names = List_font[0];
+    names.clear();
+    if (main_.screenFonts) {
+        for (std::string& name : main_.screenFonts()) {
+            names.addItem(std::move(name));
+        }
+    }
+    selectEachEqual(names, std::string(form.font().name));
+}
+
+void Cwiat::cwetowe_RGB(ColourValue colour) {
+    const Rgb rgb = components(colour);
+    Systawka_R = rgb.red;
+    Systawka_G = rgb.green;
+    Systawka_B = rgb.blue;
+}
+
+void Cwiat::Opredeli_cwqt() {
+    AppearanceStore& cweta = store();
+    picColor.setBackColour(cweta.number(3));
+    Option1[0].setBackColour(cweta.number(3));
+    Text_Cv[0].setBackColour(cweta.number(7));
+    Option1[1].setBackColour(cweta.number(7));
+    Text_Cv[0].setForeColour(cweta.number(11));
+    Option1[2].setBackColour(cweta.number(11));
+    Option1[3].setBackColour(cweta.number(15));
+    for (int t = 0; t < 4; ++t) {
+        const int p = 4 * t + 3;
+        cwetowe_RGB(cweta.number(p));
+        cweta.replaceItem(p + 1, decimalText(Systawka_R));
+        cweta.replaceItem(p + 2, decimalText(Systawka_G));
+        cweta.replaceItem(p + 3, decimalText(Systawka_B));
+    }
+}
+
+ColourValue Cwiat::slidersColour() const {
+    return colourValue(Slider1[0].value(), Slider1[1].value(), Slider1[2].value());
+}
+
+void Cwiat::Otdelni_Update() {
+    for (int k = 0; k < 3; ++k) {
+        Label_ST[k].setCaption(decimalText(Slider1[k].value()));
+    }
+    switch (Tekusht_obekt) {
+        case 0:
+            form.setBackColour(Poluchen_cwqt);
+            break;
+        case 1:
+            Text_Cv[0].setBackColour(Poluchen_cwqt);
+            break;
+        case 2:
+            Text_Cv[0].setForeColour(Poluchen_cwqt);
+            break;
+        default:
+            break;
+    }
+    if (Tekusht_obekt < Option1.size()) {
+        Option1[Tekusht_obekt].setBackColour(Poluchen_cwqt);
+    }
+    picColor.setBackColour(Poluchen_cwqt);
+    Label_Cv[3].setCaption(codeCaption(Poluchen_cwqt));
+}
+
+void Cwiat::Option1_Click(int Index) {
+    Tekusht_obekt = static_cast<std::uint8_t>(Index);
+    for (int k = 0; k < 3; ++k) {
+        Slider1[k].setValue(store().number(4 * Index + 4 + k));
+    }
+    Poluchen_cwqt = slidersColour();
+    Otdelni_Update();
+}
+
+void Cwiat::Slider1_Scroll(int Index) {
+    const int p = 4 * Tekusht_obekt + 3;
+    store().replaceItem(p + 1 + Index, decimalText(Slider1[Index].value()));
+    Poluchen_cwqt = slidersColour();
+    store().replaceItem(p, decimalText(Poluchen_cwqt));
+    Otdelni_Update();
+}
+
+void Cwiat::List_font_Click(int Index) {
+    const ItemList& list = List_font[Index];
+    const std::string chosen = list.item(list.listIndex());
+    if (Index == 0) {
+        Text_Cv[0].setFontName(chosen);
+        store().replaceItem(1, chosen);
+    } else {
+        // The size the sample really took, as the platform reports it, in whole points.
+        Text_Cv[0].setFontSize(leadingNumber(chosen));
+        const double taken = roundHalfToEven(Text_Cv[0].font().points);
+        store().replaceItem(2, decimalText(static_cast<long>(taken)));
+    }
+}
+
+void Cwiat::mnu_Otkaz_Click() {
+    main_.closeColourWindow(*this);
+}
+
+}  // namespace miv

@@ -1,0 +1,50 @@
+// "Обясни": the relation of an item and its explanation lines.
+#include "forms/main/miv.h"
+
+namespace miv {
+
+void MIV::Obqsni_dwoika(int16 n) {
+    const std::string quote = "\"";
+    Prowerka[0].setText("\r\n" + quote + content_.Danni[0].entry(n - 1) + quote +
+                        " е във връзка с " + quote + content_.Danni[1].entry(n - 1) + quote);
+    // Only items 1 to 30 have line lists; a flag elsewhere adds nothing.
+    if (leadingNumber(content_.Otgowor[0].entry(n)) > 0 && n >= 1 && n <= 30) {
+        const ContentList& lines = content_.Otgowor[n];
+        std::string text = Prowerka[0].text();
+        const int16 count = lines.count();
+        for (int i = 0; i < count; ++i) {
+            text += "\r\n" + lines.entry(i);
+        }
+        Prowerka[0].setText(text);
+    }
+    Smeni_kartinka(n);
+}
+
+void MIV::Obqsni_otgowor() {
+    const int p = Slowo[2].listIndex();
+    dum_N[2].setListIndex(p);
+    Obqsni_dwoika(leadingInt16(dum_N[2].item(p)));
+}
+
+// Forms the pair of the two selections first, exactly as "Избрах" does; the explanation costs one
+// correct combination. A left text missing from the content list explains nothing.
+bool MIV::Obqsni_izbor() {
+    const int i = Slowo[0].listIndex();
+    if (i == -1) {
+        return false;
+    }
+    const ContentList& left = content_.Danni[0];
+    int j = 0;
+    while (j < left.count() && left.entry(j) != Slowo[0].item(i)) {
+        ++j;
+    }
+    if (j == left.count()) {
+        return false;
+    }
+    --Werni;
+    Dobawi_dwoika();
+    Obqsni_dwoika(static_cast<int16>(j + 1));
+    return true;
+}
+
+}  // namespace miv

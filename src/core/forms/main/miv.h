@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/miv_danni.h"
+#include "controls/item_list.h"
+#include "controls/simple_controls.h"
+#include "controls/window.h"
+#include "forms/colour/appearance_store.h"
+#include "forms/picture/miv_graphika.h"
+#include "shared/numbers.h"
+
+namespace miv {
+
+class Cwiat;
+
+// The main window: it owns the whole state of a test. Controls are public, as on a designer form;
+// the handlers act on them directly. Hidden lists dum_N(0..6) hold item numbers as decimal text
+// position for position beside the visible lists (see working_lists.cpp).
+class MIV {
+  public:
+    explicit MIV(const MIV_danni& content = MIV_danni::builtIn());
+    ~MIV();
+    MIV(const MIV&) = delete;
+    MIV& operator=(const MIV&) = delete;
+
+    // Start-up; runs once, before the window is first shown.
+    void Form_Load();
+
+    Window form;
+    std::array<ItemList, 3> Slowo{ItemList(true), ItemList(true), ItemList(false)};
+    std::array<ItemList, 7> dum_N;
+    ItemList Nastroiki;
+    std::array<CommandButton, 4> Uprawl;
+    Label Ndapis;
+    std::array<TextBox, 2> Prowerka;
+    std::array<PictureBox, 2> Grafika;
+    MenuCommand Izhod{"Exit"};
+    MenuCommand Cwqt{"Color"};
+    AppearanceStore Cweta;
+
+    int Werni = 0;            // the score counter
+    int16 Tekusht_nomer = 0;  // the item number of the item selected last
+
+    const MIV_danni& content() const { return content_; }
+
+    // The picture window; created hidden by the first thumbnail update, lives until the end.
+    MIV_Graphika* pictureWindow() { return graphika_.get(); }
+    // The colour and font window; exists only while it is open.
+    Cwiat* colourWindow() { return cwiat_.get(); }
+    // The colour window closes from inside its own handler: it leaves colourWindow() at once, but
+    // the object lives on until releaseClosedColourWindow(), which runs at a point where none of
+    // its code is running: the next "Color", the view's next turn of the event loop, or the end.
+    void closeColourWindow(Cwiat& window);
+    void releaseClosedColourWindow();
+
+    // Set by the program: end it at once ("Exit").
+    std::function<void()> endProgram;
+    // Set by the program: the names of the installed screen fonts, asked for at every opening of
+    // the colour window. Unset, there are none.
+    std::function<std::vector<std::string>()> screenFonts;
+    // Set by the view: a window the form created that the view must mirror.
+    std::function<void(MIV_Graphika&)> pictureWindowCreated;
+    std::function<void(Cwiat&)> colourWindowCreated;
+    // Set by the view: the colour window has closed (releaseClosedColourWindow may follow when
+    // the view likes), and the closed window is about to be destroyed (drop what mirrors it).
+    std::function<void(Cwiat&)> colourWindowClosed;
+    std::function<void(Cwiat&)> colourWindowDestroying;
+
+    // Handlers.
+    void Slowo_Click(int Index);
+    void dum_N_Click(int Index);
+    void Uprawl_Click(int Index);
+    void Grafika_Click(int Index);
+    void Izhod_Click();
+    void Cwqt_Click();
+
+    // Working lists.
+    void Zaredi_nomera();
+    void Zaredi_spisyci();
+    void Nomerirai();
+    void Ostawashti();
+    void Razreshi_ocenka();
+
+    // Pairing, grading, explanations, pictures.
+    void Dobawi_dwoika();
+    void Wyrni_dwoika();
+    void Oceni_test();
+    void Obqsni_dwoika(int16 n);
+    bool Obqsni_izbor();  // false when nothing was explained
+    void Obqsni_otgowor();
+    void Smeni_kartinka(int16 n);
+
+  private:
+    void designControls();
+    void bindHandlers();
+    MIV_Graphika& ensurePictureWindow();
+    void reviewSelectedPair();
+
+    const MIV_danni& content_;
+    std::unique_ptr<MIV_Graphika> graphika_;
+    std::unique_ptr<Cwiat> cwiat_;
+    std::unique_ptr<Cwiat> closedCwiat_;
+};
+
+}  // namespace miv

@@ -1,0 +1,45 @@
+// The thumbnail of the current item and the picture window it opens.
+#include "forms/main/miv.h"
+
+namespace miv {
+
+MIV_Graphika& MIV::ensurePictureWindow() {
+    if (!graphika_) {
+        graphika_ = std::make_unique<MIV_Graphika>();
+        if (pictureWindowCreated) {
+            pictureWindowCreated(*graphika_);
+        }
+    }
+    return *graphika_;
+}
+
+// The flag is read as a whole number here: a flag that is not a number (the heading at 0, the
+// empty entries past 30) shows no picture.
+void MIV::Smeni_kartinka(int16 n) {
+    MIV_Graphika& pictures = ensurePictureWindow();
+    const auto flag = wholeTextNumber(pictures.Spis_graf[0].item(n));
+    if (flag && *flag != 0) {
+        Grafika[0].setPicture(pictures.Graphika[n].picture());
+    } else {
+        Grafika[0].setPicture(Grafika[1].picture());
+    }
+    pictures.window.hide();
+}
+
+// Here the flag takes the leading-number conversion: only a flag above 0 opens the window.
+void MIV::Grafika_Click(int /*Index*/) {
+    MIV_Graphika& pictures = ensurePictureWindow();
+    const int n = Tekusht_nomer;
+    if (!(leadingNumber(pictures.Spis_graf[0].item(n)) > 0)) {
+        return;
+    }
+    const PictureBox& box = pictures.Graphika[n];
+    pictures.Graphika[0].setWidth(box.geometry().width);
+    pictures.Graphika[0].setHeight(box.geometry().height);
+    pictures.Graphika[0].setPicture(box.picture());
+    pictures.window.setOuterWidth(box.geometry().width + 100);
+    pictures.window.setOuterHeight(box.geometry().height + 250);
+    pictures.window.show();
+}
+
+}  // namespace miv

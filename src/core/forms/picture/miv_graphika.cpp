@@ -1,0 +1,28 @@
+#include "forms/picture/miv_graphika.h"
+
+#include <string>
+
+#include "content/miv_danni.h"
+
+namespace miv {
+
+MIV_Graphika::MIV_Graphika() {
+    window.setCaption(std::string(kSiteAddress) + " - MIV picture");
+    window.setClientSize(1695, 1815);
+
+    Graphika[0].setGeometry({0, 0, 1695, 1815});
+    for (int k = 1; k <= 30; ++k) {
+        Graphika[k].setGeometry({0, 0, 1695, 1815});
+        Graphika[k].setVisible(false);
+        Graphika[k].setPicture(k <= kPictureCount ? k : 0);
+    }
+
+    ItemList& flags = Spis_graf[0];
+    flags.setVisible(false);
+    flags.addItem("Utochnenie dali ima grafika - 30 br");
+    for (int k = 1; k <= 30; ++k) {
+        flags.addItem(k <= kPictureCount ? "1" : "0");
+    }
+}
+
+}  // namespace miv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "controls/item_list.h"
+#include "controls/simple_controls.h"
+#include "controls/window.h"
+
+namespace miv {
+
+// The picture window: a small fixed-size tool window with the display box Graphika(0). It also
+// carries the picture set: the hidden boxes Graphika(1..30), picture k in box k, and the hidden
+// list Spis_graf(0), whose entry k says whether item k has a picture ("1") or not ("0").
+class MIV_Graphika {
+  public:
+    static constexpr int kPictureCount = 28;
+
+    MIV_Graphika();
+
+    Window window;
+    std::array<PictureBox, 31> Graphika;
+    std::array<ItemList, 1> Spis_graf;
+};
+
+}  // namespace miv

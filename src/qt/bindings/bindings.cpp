@@ -1,0 +1,234 @@
+#include "bindings/bindings.h"
+
+#include <QPointer>
+#include <QSignalBlocker>
+
+#include "widgets/list_row_delegate.h"
+#include "widgets/units.h"
+
+namespace miv::qt {
+
+namespace {
+
+// Calls mirror(widget) on every model change for as long as the widget lives.
+template <typename Widget, typename Mirror>
+void observe(Control& model, Widget* widget, Mirror mirror) {
+    QPointer<Widget> guarded(widget);
+    model.setObserver([guarded, mirror](const Change& change) {
+        if (guarded) {
+            const QSignalBlocker blocker(guarded.data());
+            mirror(guarded.data(), change);
+        }
+    });
+}
+
+void setColours(QWidget* widget, const Control& model, QPalette::ColorRole back,
+                QPalette::ColorRole fore) {
+    QPalette palette = widget->palette();
+    if (model.backColour()) {
+        palette.setColor(back, toQColor(*model.backColour()));
+    }
+    if (model.foreColour()) {
+        palette.setColor(fore, toQColor(*model.foreColour()));
+    }
+    widget->setPalette(palette);
+}
+
+void syncSelection(const ItemList& model, QListWidget* widget) {
+    if (widget->currentRow() != model.listIndex()) {
+        widget->setCurrentRow(model.listIndex());
+    }
+    if (model.listIndex() == -1) {
+        widget->clearSelection();
+    }
+}
+
+}  // namespace
+
+void applyControl(const Control& model, QWidget* widget) {
+    widget->setGeometry(toPixels(model.geometry()));
+    widget->setVisible(model.visible());
+    widget->setEnabled(model.enabled());
+    const QString tooltip = toQString(model.tooltip());
+    widget->setToolTip(tooltip);
+    widget->setAccessibleDescription(tooltip);
+    widget->setFont(toQFont(model.font()));
+}
+
+void bindList(ItemList& model, QListWidget* widget) {
+    widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget->setUniformItemSizes(true);
+    widget->setItemDelegate(new ListRowDelegate(widget));
+    const auto applyAll = [&model](QListWidget* w) {
+        applyControl(model, w);
+        setColours(w, model, QPalette::Base, QPalette::Text);
+    };
+    applyAll(widget);
+    for (const std::string& text : model.items()) {
+        widget->addItem(toQString(text));
+    }
+    syncSelection(model, widget);
+
+    observe(model, widget, [&model, applyAll](QListWidget* w, const Change& change) {
+        switch (change.kind) {
+            case Change::Kind::Inserted:
+                w->insertItem(change.position, toQString(model.item(change.position)));
+                break;
+            case Change::Kind::Removed:
+                delete w->takeItem(change.position);
+                break;
+            case Change::Kind::Replaced:
+                w->item(change.position)->setText(toQString(model.item(change.position)));
+                break;
+            case Change::Kind::Cleared:
+                w->clear();
+                break;
+            default:
+                applyAll(w);
+                break;
+        }
+        syncSelection(model, w);
+    });
+    // Only rows the learner picks reach the model; a deselection (Ctrl+click) is put back.
+    QObject::connect(widget, &QListWidget::currentRowChanged, widget, [&model, widget](int row) {
+        if (row >= 0) {
+            model.setListIndex(row);
+        }
+        const QSignalBlocker blocker(widget);
+        syncSelection(model, widget);
+    });
+    QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [&model, widget] {
+        if (model.listIndex() >= 0 && widget->selectedItems().isEmpty()) {
+            const QSignalBlocker blocker(widget);
+            widget->item(model.listIndex())->setSelected(true);
+        }
+    });
+}
+
+void bindButton(CommandButton& model, QPushButton* widget) {
+    const auto applyAll = [&model](QPushButton* w) {
+        applyControl(model, w);
+        w->setText(toQString(model.caption()));
+        w->setAccessibleName(toQString(model.caption()));
+        if (model.backColour()) {
+            // A flat button on its own filled background shows the colour exactly as given; the
+            // style still draws the focus frame and the pressed bevel. (A palette colour on a
+            // raised button comes out lightened by the style; a style sheet costs more.)
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::Button, toQColor(*model.backColour()));
+            palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+            w->setPalette(palette);
+            w->setFlat(true);
+            w->setAutoFillBackground(true);
+        }
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](QPushButton* w, const Change&) { applyAll(w); });
+    QObject::connect(widget, &QPushButton::clicked, widget, [&model] { model.click(); });
+}
+
+void bindLabel(Label& model, QLabel* widget) {
+    const auto applyAll = [&model](QLabel* w) {
+        applyControl(model, w);
+        w->setText(toQString(model.caption()));
+        w->setAutoFillBackground(model.backColour().has_value());
+        setColours(w, model, QPalette::Window, QPalette::WindowText);
+    };
+    widget->setTextFormat(Qt::PlainText);
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    applyAll(widget);
+    observe(model, widget, [applyAll](QLabel* w, const Change&) { applyAll(w); });
+}
+
+void bindTextBox(TextBox& model, TextView* widget) {
+    widget->setVerticalScrollBarPolicy(model.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAlwaysOff);
+    const auto applyAll = [&model](TextView* w) {
+        applyControl(model, w);
+        setColours(w, model, QPalette::Base, QPalette::Text);
+        const QString text = toDisplayText(model.text());
+        if (w->toPlainText() != text) {
+            w->setPlainText(text);
+        }
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](TextView* w, const Change&) { applyAll(w); });
+}
+
+void bindTextBox(TextBox& model, QLineEdit* widget) {
+    widget->setReadOnly(model.readOnly);
+    widget->setAlignment(Qt::AlignCenter);
+    // A box the view gave no name of its own is named by its text.
+    const bool namedByText = widget->accessibleName().isEmpty();
+    const auto applyAll = [&model, namedByText](QLineEdit* w) {
+        applyControl(model, w);
+        setColours(w, model, QPalette::Base, QPalette::Text);
+        // A small box shows its colour even while its text is selected (focus by Tab).
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
+        palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+        w->setPalette(palette);
+        w->setText(toQString(model.text()));
+        if (namedByText) {
+            w->setAccessibleName(toQString(model.text()));
+        }
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](QLineEdit* w, const Change&) { applyAll(w); });
+}
+
+void bindPicture(PictureBox& model, PictureView* widget) {
+    const auto applyAll = [&model](PictureView* w) {
+        applyControl(model, w);
+        w->setAutoFillBackground(model.backColour().has_value());
+        setColours(w, model, QPalette::Window, QPalette::WindowText);
+        w->setPicture(model.picture());
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](PictureView* w, const Change&) { applyAll(w); });
+    QObject::connect(widget, &PictureView::clicked, widget, [&model] { model.click(); });
+}
+
+void bindMenu(MenuCommand& model, QAction* action) {
+    action->setText(toQString(model.caption()));
+    action->setEnabled(model.enabled());
+    QObject::connect(action, &QAction::triggered, action, [&model] { model.click(); });
+}
+
+void bindSlider(Slider& model, QSlider* widget) {
+    widget->setOrientation(Qt::Horizontal);
+    widget->setRange(Slider::kMinimum, Slider::kMaximum);
+    widget->setSingleStep(1);
+    widget->setPageStep(16);
+    const auto applyAll = [&model](QSlider* w) {
+        applyControl(model, w);
+        w->setValue(model.value());
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](QSlider* w, const Change&) { applyAll(w); });
+    // With the program's values mirrored under a signal blocker, every change that comes through
+    // is one move of the learner's: a drag step, a click on the track or a key.
+    QObject::connect(widget, &QSlider::valueChanged, widget,
+                     [&model](int value) { model.userMoved(value); });
+}
+
+void bindOption(OptionButton& model, QRadioButton* widget) {
+    const auto applyAll = [&model](QRadioButton* w) {
+        applyControl(model, w);
+        w->setAutoFillBackground(model.backColour().has_value());
+        setColours(w, model, w->backgroundRole(), w->foregroundRole());  // Button, ButtonText
+        if (w->isChecked() != model.selected()) {
+            // The checked button of an exclusive group refuses to be cleared on its own.
+            const bool exclusive = w->autoExclusive();
+            w->setAutoExclusive(false);
+            w->setChecked(model.selected());
+            w->setAutoExclusive(exclusive);
+        }
+    };
+    applyAll(widget);
+    observe(model, widget, [applyAll](QRadioButton* w, const Change&) { applyAll(w); });
+    QObject::connect(widget, &QRadioButton::clicked, widget, [&model] { model.userSelect(); });
+}
+
+}  // namespace miv::qt

@@ -1,0 +1,72 @@
+#include "program/application.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPointer>
+#include <QProxyStyle>
+
+#include "program/application_identity.h"
+#include "widgets/units.h"
+
+namespace miv::qt {
+
+namespace {
+
+// A standard icon of a style, looked up the first time it is drawn or measured.
+class DeferredIconEngine : public QIconEngine {
+  public:
+    DeferredIconEngine(QStyle* style, QStyle::StandardPixmap which)
+        : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+  private:
+    const QIcon& icon() {
+        if (!loaded_) {
+            loaded_ = true;
+            if (style_) {
+                icon_ = style_->standardIcon(which_);
+            }
+        }
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    bool loaded_ = false;
+    QIcon icon_;
+};
+
+class ApplicationStyle : public QProxyStyle {
+  public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton) {
+            return QIcon(new DeferredIconEngine(baseStyle(), which));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+}  // namespace
+
+void setUpApplication(const FontSpec& font) {
+    setApplicationIdentity();
+    QApplication::setFont(toQFont(font));
+    QApplication::setStyle(new ApplicationStyle);
+}
+
+}  // namespace miv::qt

@@ -1,0 +1,16 @@
+#include "program/program.h"
+
+#include <QApplication>
+
+#include "program/application.h"
+
+namespace miv::qt {
+
+Program::Program() {
+    setUpApplication(form_.form.font());
+    form_.endProgram = [] { QApplication::exit(0); };
+    form_.Form_Load();
+    view_ = std::make_unique<MainWindowView>(form_);
+}
+
+}  // namespace miv::qt

@@ -1,0 +1,129 @@
+#include "views/main_window_view.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "bindings/bindings.h"
+#include "bindings/window_binding.h"
+#include "views/colour_window_view.h"
+#include "views/picture_window_view.h"
+#include "widgets/picture_view.h"
+#include "widgets/text_view.h"
+#include "widgets/units.h"
+
+namespace miv::qt {
+
+MainWindowView::MainWindowView(MIV& form, QWidget* parent) : MenuWindow(parent), form_(form) {
+    setFont(toQFont(form_.form.font()));
+    buildMenu();
+    buildControls();
+    setTabOrder();
+    bindWindow(form_.form, this, clientArea(), menuHeight());
+
+    const auto mirrorPictureWindow = [this](MIV_Graphika& model) {
+        pictureWindow_ = std::make_unique<PictureWindowView>(model);
+    };
+    if (form_.pictureWindow() != nullptr) {
+        mirrorPictureWindow(*form_.pictureWindow());
+    }
+    form_.pictureWindowCreated = mirrorPictureWindow;
+    followColourWindow();
+}
+
+MainWindowView::~MainWindowView() {
+    form_.pictureWindowCreated = nullptr;
+    form_.screenFonts = nullptr;
+    form_.colourWindowCreated = nullptr;
+    form_.colourWindowClosed = nullptr;
+    form_.colourWindowDestroying = nullptr;
+}
+
+// The colour window's view is made when its form opens, beside this window, and destroyed just
+// before the closed form; the closed form goes at the next turn of the event loop, when the
+// handler that closed it has returned.
+void MainWindowView::followColourWindow() {
+    form_.screenFonts = [] {
+        std::vector<std::string> names;
+        for (const QString& family : QFontDatabase::families()) {
+            names.push_back(family.toStdString());
+        }
+        return names;
+    };
+    const auto mirrorColourWindow = [this](Cwiat& model) {
+        colourWindow_ = std::make_unique<ColourWindowView>(model);
+        const QRect screen = this->screen()->availableGeometry();
+        const QRect main = frameGeometry();
+        const int width = colourWindow_->frameGeometry().width();
+        colourWindow_->move(std::min(main.right() + 9, screen.right() + 1 - width), main.top());
+    };
+    if (form_.colourWindow() != nullptr) {
+        mirrorColourWindow(*form_.colourWindow());
+    }
+    form_.colourWindowCreated = mirrorColourWindow;
+    form_.colourWindowClosed = [this](Cwiat&) {
+        QMetaObject::invokeMethod(
+            this, [this] { form_.releaseClosedColourWindow(); }, Qt::QueuedConnection);
+    };
+    form_.colourWindowDestroying = [this](Cwiat& model) {
+        if (colourWindow_ && &colourWindow_->model() == &model) {
+            colourWindow_.reset();
+        }
+    };
+}
+
+void MainWindowView::buildMenu() {
+    for (MenuCommand* command : {&form_.Izhod, &form_.Cwqt}) {
+        bindMenu(*command, menuBar()->addAction(QString()));
+    }
+}
+
+void MainWindowView::buildControls() {
+    QWidget* client = clientArea();
+    const std::array<const char*, 3> listNames{"Растения на български", "Латински имена",
+                                               "Избрани двойки"};
+    for (int i = 0; i < 3; ++i) {
+        lists_[i] = new QListWidget(client);
+        lists_[i]->setAccessibleName(QString::fromUtf8(listNames[i]));
+        bindList(form_.Slowo[i], lists_[i]);
+    }
+    for (int i = 0; i < 4; ++i) {
+        buttons_[i] = new QPushButton(client);
+        bindButton(form_.Uprawl[i], buttons_[i]);
+    }
+    countLabel_ = new QLabel(client);
+    bindLabel(form_.Ndapis, countLabel_);
+
+    textBox_ = new TextView(client);
+    textBox_->setAccessibleName(QStringLiteral("Указание и обяснения"));
+    bindTextBox(form_.Prowerka[0], textBox_);
+    verdictBox_ = new QLineEdit(client);
+    bindTextBox(form_.Prowerka[1], verdictBox_);
+
+    thumbnail_ = new PictureView(client);
+    thumbnail_->setAccessibleName(QStringLiteral("Картина на растението"));
+    bindPicture(form_.Grafika[0], thumbnail_);
+    blankBox_ = new PictureView(client);
+    bindPicture(form_.Grafika[1], blankBox_);
+}
+
+void MainWindowView::setTabOrder() {
+    const std::array<QWidget*, 10> order{lists_[0],   lists_[1],   lists_[2],   buttons_[0],
+                                         buttons_[1], buttons_[2], verdictBox_, textBox_,
+                                         buttons_[3], thumbnail_};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    }
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+    event->accept();
+    form_.Izhod_Click();
+}
+
+}  // namespace miv::qt

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "forms/main/miv.h"
+#include "widgets/menu_window.h"
+
+class QListWidget;
+class QPushButton;
+class QLabel;
+class QLineEdit;
+
+namespace miv::qt {
+
+class ColourWindowView;
+class PictureView;
+class PictureWindowView;
+class TextView;
+
+// The main window on screen: every control of the form at its design place, mirrored from its
+// model; the learner's clicks and keys go back to the form's handlers.
+class MainWindowView : public MenuWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindowView(MIV& form, QWidget* parent = nullptr);
+    ~MainWindowView() override;
+
+    MIV& form() { return form_; }
+    QListWidget* list(int index) const { return lists_[index]; }
+    QPushButton* button(int index) const { return buttons_[index]; }
+    QLabel* countLabel() const { return countLabel_; }
+    TextView* textBox() const { return textBox_; }
+    QLineEdit* verdictBox() const { return verdictBox_; }
+    PictureView* thumbnail() const { return thumbnail_; }
+    PictureWindowView* pictureWindow() const { return pictureWindow_.get(); }
+    // The colour window's view; it goes with its form, shortly after the form closes.
+    ColourWindowView* colourWindow() const { return colourWindow_.get(); }
+
+  protected:
+    // Closing the main window through its frame ends the program, as "Exit" does.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildMenu();
+    void setTabOrder();
+    void followColourWindow();
+
+    MIV& form_;
+    std::array<QListWidget*, 3> lists_{};
+    std::array<QPushButton*, 4> buttons_{};
+    QLabel* countLabel_ = nullptr;
+    TextView* textBox_ = nullptr;
+    QLineEdit* verdictBox_ = nullptr;
+    PictureView* thumbnail_ = nullptr;
+    PictureView* blankBox_ = nullptr;
+    std::unique_ptr<PictureWindowView> pictureWindow_;
+    std::unique_ptr<ColourWindowView> colourWindow_;
+};
+
+}  // namespace miv::qt

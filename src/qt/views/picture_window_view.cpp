@@ -1,0 +1,26 @@
+#include "views/picture_window_view.h"
+
+#include <QCloseEvent>
+
+#include "bindings/bindings.h"
+#include "bindings/window_binding.h"
+#include "widgets/picture_view.h"
+
+namespace miv::qt {
+
+PictureWindowView::PictureWindowView(MIV_Graphika& model)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      model_(model),
+      display_(new PictureView(this)) {
+    display_->setAccessibleName(QStringLiteral("Картина на растението"));
+    bindPicture(model.Graphika[0], display_);
+    bindWindow(model.window, this, this);
+}
+
+void PictureWindowView::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    model_.window.closeFromFrame();
+}
+
+}  // namespace miv::qt

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+#include "forms/main/miv.h"
+#include "program/application_identity.h"
+#include "views/main_window_view.h"
+#include "views/picture_window_view.h"
+#include "widgets/picture_view.h"
+#include "widgets/text_view.h"
+
+namespace miv::qt {
+namespace {
+
+// The main window as the program starts it.
+class DesktopTest : public ::testing::Test {
+  protected:
+    DesktopTest() {
+        setApplicationIdentity();
+        form.Form_Load();
+        view = std::make_unique<MainWindowView>(form);
+        view->show();
+    }
+    // Activates the main window, focuses the widget and presses the key as the learner would:
+    // the key goes to the active window, which hands it to its focus widget.
+    void focusAndPress(QWidget* widget, Qt::Key key) {
+        view->activateWindow();
+        QCoreApplication::processEvents();  // the platform reports the activation as an event
+        widget->setFocus();
+        ASSERT_TRUE(widget->hasFocus());
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+    }
+    static QString accessibleName(QObject* object) {
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(object);
+        return access != nullptr ? access->text(QAccessible::Name) : QString();
+    }
+    MIV form;
+    std::unique_ptr<MainWindowView> view;
+};
+
+TEST_F(DesktopTest, TheApplicationShowsItsBuiltIn32PixelIconIn16Colours) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("miv"));
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(view->windowIcon().cacheKey(), icon.cacheKey());
+
+    // The icon theme's PNG, as installed, is the same picture.
+    const QImage installed(QStringLiteral(MIV_ICON_DIR "/miv-32.png"));
+    EXPECT_EQ(installed.size(), QSize(32, 32));
+    EXPECT_EQ(installed.format(), QImage::Format_Indexed8);
+    EXPECT_LE(installed.colorCount(), 16);
+    EXPECT_EQ(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+              installed.convertToFormat(QImage::Format_ARGB32));
+}
+
+TEST_F(DesktopTest, EveryVisibleControlHasAnAccessibleName) {
+    int named = 0;
+    for (QWidget* control :
+         view->clientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible()) {
+            SCOPED_TRACE(control->metaObject()->className());
+            EXPECT_FALSE(accessibleName(control).isEmpty());
+            ++named;
+        }
+    }
+    EXPECT_EQ(named,
+              10);  // three lists, four buttons, the count label, the text box, the thumbnail
+
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(view->menuBar());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->childCount(), 2);
+    EXPECT_EQ(menu->child(0)->text(QAccessible::Name), QStringLiteral("Exit"));
+    EXPECT_EQ(menu->child(1)->text(QAccessible::Name), QStringLiteral("Color"));
+}
+
+TEST_F(DesktopTest, TabGoesThroughTheControlsInDesignOrder) {
+    // Every control that can take the focus at some time: the verdict shows after grading,
+    // "Оцени" is enabled once enough pairs are chosen.
+    form.Prowerka[1].setVisible(true);
+    form.Uprawl[2].setEnabled(true);
+
+    std::vector<QWidget*> visited;
+    QWidget* widget = view->list(0);
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled()) {
+            visited.push_back(widget);
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != view->list(0));
+
+    const std::vector<QWidget*> design{
+        view->list(0),   view->list(1),      view->list(2),   view->button(0), view->button(1),
+        view->button(2), view->verdictBox(), view->textBox(), view->button(3), view->thumbnail()};
+    EXPECT_EQ(visited, design);
+}
+
+TEST_F(DesktopTest, AClickInTheTextBoxFocusesItAndTabMovesOnInDesignOrder) {
+    view->activateWindow();
+    QCoreApplication::processEvents();
+    for (int click = 0; click < 2; ++click) {  // the first click makes the text selectable
+        QTest::mouseClick(view->textBox()->widget(), Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(view->textBox()->hasFocus());
+    }
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view->button(3));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), view->textBox());
+}
+
+TEST_F(DesktopTest, EnterOrSpaceOnTheFocusedThumbnailShowsThePictureWindow) {
+    const QRect row = view->list(0)->visualItemRect(view->list(0)->item(3));
+    QTest::mouseClick(view->list(0)->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_NE(form.pictureWindow(), nullptr);
+    ASSERT_NE(view->pictureWindow(), nullptr);
+
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        form.pictureWindow()->window.hide();
+        ASSERT_FALSE(view->pictureWindow()->isVisible());
+        focusAndPress(view->thumbnail(), key);
+        EXPECT_TRUE(form.pictureWindow()->window.shown());
+        EXPECT_TRUE(view->pictureWindow()->isVisible());
+    }
+}
+
+TEST_F(DesktopTest, SpaceOnAFocusedButtonPressesItOnce) {
+    ASSERT_EQ(form.Slowo[2].count(), 0);
+    focusAndPress(view->button(0), Qt::Key_Space);  // "Избрах": one pair more
+    EXPECT_EQ(form.Slowo[2].count(), 1);
+}
+
+TEST_F(DesktopTest, AltReachesTheMenuBarWhoseCommandsRunOnEnter) {
+    int ended = 0;
+    form.endProgram = [&] { ++ended; };
+    focusAndPress(view->list(0), Qt::Key_Alt);
+    EXPECT_EQ(QApplication::focusWidget(), view->menuBar());
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);  // the first, "Exit"
+    EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
+}  // namespace miv::qt

@@ -1,0 +1,347 @@
+// The random learner through the real widgets: mouse clicks and key presses on the main window,
+// checking after each one that every widget shows what its model holds and that the action
+// reached the form's handlers exactly once (or not at all, where the form must not react).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <random>
+#include <sstream>
+
+#include "form_driver.h"
+#include "forms/colour/cwiat.h"
+#include "forms/main/miv.h"
+#include "qt_printers.h"
+#include "views/colour_window_view.h"
+#include "views/main_window_view.h"
+#include "views/picture_window_view.h"
+#include "widgets/picture_view.h"
+#include "widgets/text_view.h"
+#include "widgets/units.h"
+
+namespace miv::qt {
+namespace {
+
+class WidgetLearner {
+  public:
+    WidgetLearner() {
+        form_.Form_Load();
+        countHandlers();
+        view_ = std::make_unique<MainWindowView>(form_);
+        view_->show();
+    }
+
+    // Runs one random action; returns what is wrong afterwards, or the empty text.
+    std::string act(std::mt19937& rng, std::string& done) {
+        handlerCalls_ = 0;
+        int expectedCalls = 0;
+        const int choice = static_cast<int>(rng() % 10);
+        if (choice < 4) {  // click a row
+            const int list = static_cast<int>(rng() % 3);
+            QListWidget* widget = view_->list(list);
+            if (widget->count() == 0) {
+                done = "click in empty list";
+                return check(0);
+            }
+            const int row = static_cast<int>(rng() % widget->count());
+            widget->scrollToItem(widget->item(row));
+            expectedCalls = row != form_.Slowo[list].listIndex() ? 1 : 0;
+            QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                              widget->visualItemRect(widget->item(row)).center());
+            done = "click row " + std::to_string(row) + " of list " + std::to_string(list);
+        } else if (choice < 5) {  // arrow key in a list
+            const int list = static_cast<int>(rng() % 3);
+            QListWidget* widget = view_->list(list);
+            const bool down = rng() % 2 == 0;
+            const int current = form_.Slowo[list].listIndex();
+            const int target = current == -1 ? 0 : current + (down ? 1 : -1);
+            expectedCalls =
+                widget->count() > 0 && target >= 0 && target < widget->count() && target != current
+                    ? 1
+                    : 0;
+            widget->setFocus();
+            QTest::keyClick(widget, down ? Qt::Key_Down : Qt::Key_Up);
+            done = std::string(down ? "Down" : "Up") + " in list " + std::to_string(list);
+        } else if (choice < 8) {  // a button, by mouse or by Space
+            const int button = static_cast<int>(rng() % 4);
+            QPushButton* widget = view_->button(button);
+            expectedCalls = form_.Uprawl[button].enabled() ? 1 : 0;
+            if (rng() % 2 == 0) {
+                QTest::mouseClick(widget, Qt::LeftButton);
+                done = "click button " + std::to_string(button);
+            } else if (widget->isEnabled()) {
+                widget->setFocus();
+                QTest::keyClick(widget, Qt::Key_Space);
+                done = "Space on button " + std::to_string(button);
+            } else {
+                done = "nothing (disabled button has no focus)";
+            }
+        } else if (choice < 9) {
+            if (rng() % 2 == 0) {
+                expectedCalls = 1;
+                QTest::mouseClick(view_->thumbnail(), Qt::LeftButton);
+                done = "click thumbnail";
+            } else {
+                view_->pictureWindow()->close();
+                done = "close picture window";
+            }
+        } else {
+            expectedCalls = actInColourWindow(rng, done);
+        }
+        QCoreApplication::processEvents();  // a closed colour window's view goes here
+        return check(expectedCalls);
+    }
+
+    int totalCalls() const { return totalCalls_; }
+    int colourWindowsOpened() const { return colourWindowsOpened_; }
+
+  private:
+    // Opens the colour window from the menu, or works one of its controls; returns the number of
+    // handler calls the action must make.
+    int actInColourWindow(std::mt19937& rng, std::string& done) {
+        ColourWindowView* window = view_->colourWindow();
+        const int choice = static_cast<int>(rng() % 8);
+        if (window == nullptr || choice == 0) {
+            QMenuBar* menu = view_->menuBar();
+            const bool opening = form_.colourWindow() == nullptr;
+            QTest::mouseClick(menu, Qt::LeftButton, {},
+                              menu->actionGeometry(menu->actions()[1]).center());
+            if (opening) {
+                countColourWindowHandlers();
+                ++colourWindowsOpened_;
+            }
+            done = "menu Color";
+            return 1;
+        }
+        Cwiat& model = window->model();
+        if (choice <= 2) {
+            const int k = static_cast<int>(rng() % 3);
+            QSlider* slider = window->slider(k);
+            const int before = model.Slider1[k].value();
+            const Qt::Key keys[] = {Qt::Key_Right,    Qt::Key_Left, Qt::Key_PageUp,
+                                    Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+            const Qt::Key key = keys[rng() % 6];
+            slider->setFocus();
+            QTest::keyClick(slider, key);
+            done = "key " + std::to_string(key) + " on slider " + std::to_string(k);
+            return model.Slider1[k].value() != before ? 1 : 0;
+        }
+        if (choice == 3) {
+            const int t = static_cast<int>(rng() % 3);
+            QTest::mouseClick(window->option(t), Qt::LeftButton, {},
+                              window->option(t)->rect().center());
+            done = "click option " + std::to_string(t);
+            return 1;
+        }
+        if (choice == 4) {
+            QListWidget* sizes = window->sizeList();
+            const int row = static_cast<int>(rng() % sizes->count());
+            sizes->scrollToItem(sizes->item(row));
+            const int expected = row != model.List_font[1].listIndex() ? 1 : 0;
+            QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {},
+                              sizes->visualItemRect(sizes->item(row)).center());
+            done = "click size row " + std::to_string(row);
+            return expected;
+        }
+        if (choice == 7) {
+            window->close();
+            done = "close the colour window";
+            return 1;
+        }
+        const bool save = choice == 5;
+        window->menuBar()->actions()[save ? 0 : 1]->trigger();
+        done = save ? "menu Запис" : "menu Отказ";
+        return 1;
+    }
+
+    void countColourWindowHandlers() {
+        Cwiat* window = form_.colourWindow();
+        for (int k = 0; k < 3; ++k) {
+            window->Slider1[k].setClickHandler(counted([window, k] { window->Slider1_Scroll(k); }));
+        }
+        for (int t = 0; t < 4; ++t) {
+            window->Option1[t].setClickHandler(counted([window, t] { window->Option1_Click(t); }));
+        }
+        for (int i = 0; i < 2; ++i) {
+            window->List_font[i].setClickHandler(
+                counted([window, i] { window->List_font_Click(i); }));
+        }
+        window->mnu_zapis.setClickHandler(counted([window] { window->mnu_zapis_Click(); }));
+        window->mnu_Otkaz.setClickHandler(counted([window] { window->mnu_Otkaz_Click(); }));
+        window->form.setFrameCloseHandler(counted([window] { window->mnu_Otkaz_Click(); }));
+    }
+
+    // The handler, counted when it comes straight from a widget (nested calls excluded).
+    std::function<void()> counted(std::function<void()> handler) {
+        return [this, handler] {
+            if (depth_++ == 0) {
+                ++handlerCalls_;
+            }
+            handler();
+            --depth_;
+        };
+    }
+
+    // Counts the handler calls that come straight from the widgets (nested ones excluded).
+    void countHandlers() {
+        for (int i = 0; i < 3; ++i) {
+            form_.Slowo[i].setClickHandler(counted([this, i] { form_.Slowo_Click(i); }));
+        }
+        for (int i = 0; i < 7; ++i) {
+            form_.dum_N[i].setClickHandler(counted([this, i] { form_.dum_N_Click(i); }));
+        }
+        for (int i = 0; i < 4; ++i) {
+            form_.Uprawl[i].setClickHandler(counted([this, i] { form_.Uprawl_Click(i); }));
+        }
+        form_.Grafika[0].setClickHandler(counted([this] { form_.Grafika_Click(0); }));
+        form_.Cwqt.setClickHandler(counted([this] { form_.Cwqt_Click(); }));
+    }
+
+    std::string checkColourWindow() const {
+        std::ostringstream wrong;
+        const Cwiat* model = const_cast<MIV&>(form_).colourWindow();
+        const ColourWindowView* window = view_->colourWindow();
+        if ((model == nullptr) != (window == nullptr)) {
+            wrong << "colour window view and form differ in existence; ";
+            return wrong.str();
+        }
+        if (model == nullptr) {
+            return wrong.str();
+        }
+        if (window->isVisible() != model->form.shown()) {
+            wrong << "colour window visibility differs; ";
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (window->slider(k)->value() != model->Slider1[k].value() ||
+                window->valueLabel(k)->text() != toQString(model->Label_ST[k].caption())) {
+                wrong << "slider " << k << " differs; ";
+            }
+        }
+        for (int t = 0; t < 4; ++t) {
+            if (window->option(t)->isChecked() != model->Option1[t].selected()) {
+                wrong << "option " << t << " differs; ";
+            }
+        }
+        if (window->label(3)->text() != toQString(model->Label_Cv[3].caption())) {
+            wrong << "code label differs; ";
+        }
+        if (window->sizeList()->currentRow() != model->List_font[1].listIndex()) {
+            wrong << "size list differs; ";
+        }
+        const QPalette sample = window->sample()->palette();
+        if (sample.color(QPalette::Base) != toQColor(*model->Text_Cv[0].backColour()) ||
+            sample.color(QPalette::Text) != toQColor(*model->Text_Cv[0].foreColour()) ||
+            window->sample()->font().pointSizeF() != model->Text_Cv[0].font().points) {
+            wrong << "sample differs; ";
+        }
+        if (model->form.backColour() && window->clientArea()->palette().color(QPalette::Window) !=
+                                            toQColor(*model->form.backColour())) {
+            wrong << "colour window background differs; ";
+        }
+        return wrong.str();
+    }
+
+    std::string check(int expectedCalls) {
+        totalCalls_ += handlerCalls_;
+        std::ostringstream wrong;
+        if (handlerCalls_ != expectedCalls) {
+            wrong << handlerCalls_ << " handler calls, expected " << expectedCalls << "; ";
+        }
+        if (const auto inStep = miv::testing::listsInStep(form_); !inStep) {
+            wrong << inStep.message() << "; ";
+        }
+        for (int i = 0; i < 3; ++i) {
+            const QListWidget* widget = view_->list(i);
+            const ItemList& model = form_.Slowo[i];
+            bool same =
+                widget->count() == model.count() && widget->currentRow() == model.listIndex();
+            for (int row = 0; same && row < model.count(); ++row) {
+                same = widget->item(row)->text() == toQString(model.item(row));
+            }
+            const auto selected = widget->selectedItems();
+            same = same &&
+                   (model.listIndex() == -1
+                        ? selected.isEmpty()
+                        : selected.size() == 1 && selected[0] == widget->item(model.listIndex()));
+            if (!same) {
+                wrong << "list " << i << " differs from its model; ";
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (view_->button(i)->isEnabled() != form_.Uprawl[i].enabled()) {
+                wrong << "button " << i << " enabled state differs; ";
+            }
+        }
+        const QPalette labelColours = view_->countLabel()->palette();
+        if (view_->countLabel()->text() != toQString(form_.Ndapis.caption()) ||
+            labelColours.color(QPalette::Window) != toQColor(*form_.Ndapis.backColour())) {
+            wrong << "label differs; ";
+        }
+        const QPalette listColours = view_->list(0)->palette();
+        if ((form_.Slowo[0].backColour() &&
+             listColours.color(QPalette::Base) != toQColor(*form_.Slowo[0].backColour())) ||
+            view_->list(0)->font().pointSizeF() != form_.Slowo[0].font().points ||
+            view_->clientArea()->palette().color(QPalette::Window) !=
+                toQColor(*form_.form.backColour())) {
+            wrong << "main window colours or font differ; ";
+        }
+        wrong << checkColourWindow();
+        if (view_->textBox()->toPlainText() != toDisplayText(form_.Prowerka[0].text())) {
+            wrong << "text box differs; ";
+        }
+        const QLineEdit* verdict = view_->verdictBox();
+        if (verdict->isVisible() != form_.Prowerka[1].visible() ||
+            verdict->text() != toQString(form_.Prowerka[1].text()) ||
+            verdict->palette().color(QPalette::Base) != toQColor(*form_.Prowerka[1].backColour())) {
+            wrong << "verdict box differs; ";
+        }
+        if (view_->thumbnail()->picture() != form_.Grafika[0].picture()) {
+            wrong << "thumbnail differs; ";
+        }
+        MIV_Graphika* pictures = form_.pictureWindow();
+        if (view_->pictureWindow()->isVisible() != pictures->window.shown() ||
+            view_->pictureWindow()->displayBox()->picture() != pictures->Graphika[0].picture()) {
+            wrong << "picture window differs; ";
+        }
+        return wrong.str();
+    }
+
+    MIV form_;
+    std::unique_ptr<MainWindowView> view_;
+    int handlerCalls_ = 0;
+    int depth_ = 0;
+    int totalCalls_ = 0;
+    int colourWindowsOpened_ = 0;
+};
+
+TEST(WidgetLearner, EveryActionReachesTheFormOnceAndEveryWidgetMirrorsItsModel) {
+    for (std::uint32_t seed : {11u, 12u, 13u, 14u}) {
+        std::mt19937 rng(seed);
+        WidgetLearner learner;
+        std::vector<std::string> done;
+        for (int step = 0; step < 750; ++step) {
+            done.emplace_back();
+            const std::string wrong = learner.act(rng, done.back());
+            if (!wrong.empty()) {
+                std::ostringstream trail;
+                for (std::size_t i = done.size() > 8 ? done.size() - 8 : 0; i < done.size(); ++i) {
+                    trail << "\n  " << done[i];
+                }
+                FAIL() << "seed " << seed << ", action " << step << ": " << wrong
+                       << "\nlast actions:" << trail.str();
+            }
+        }
+        EXPECT_GT(learner.totalCalls(), 400) << "seed " << seed;
+        EXPECT_GT(learner.colourWindowsOpened(), 3) << "seed " << seed;
+    }
+}
+
+}  // namespace
+}  // namespace miv::qt
