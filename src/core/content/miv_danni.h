@@ -32,6 +32,21 @@ struct MIV_danni {
     static const MIV_danni& builtIn();
 };
 
+// Positions in Danni. Left and right are the two sides of the test; the same numbers index the
+// main window's item lists Slowo and their numbers dum_N.
+inline constexpr int kLeft = 0;            // Danni(0): the left items
+inline constexpr int kRight = 1;           // Danni(1): the right items
+inline constexpr int kTitleAndLayout = 3;  // Danni(3): the title and the layout numbers
+// Entries of Danni(3): the window title, then layout numbers in twips.
+inline constexpr int kTitle = 0;
+inline constexpr int kOuterWidth = 1;      // the main window's outer width
+inline constexpr int kLeftListLeft = 2;    // Slowo(0)'s left edge
+inline constexpr int kLeftListWidth = 3;   // Slowo(0)'s width
+inline constexpr int kRightListLeft = 4;   // Slowo(1)'s left edge
+inline constexpr int kRightListWidth = 5;  // Slowo(1)'s width
+// Otgowor(0) holds the explanation flags (entry n for item n); Otgowor(n) item n's lines.
+inline constexpr int kExplanationFlags = 0;
+
 // The maker's site address: it starts the window titles.
 extern const char* const kSiteAddress;
 

@@ -14,6 +14,19 @@ namespace miv {
 class AppearanceStore {
   public:
     static constexpr int kItemCount = 19;
+    static constexpr int kRemark = 0;
+    static constexpr int kFontName = 1;
+    static constexpr int kFontSize = 2;
+    // The colour targets, in the order of the colour window's options Option1(0..3).
+    static constexpr int kFormBack = 0;    // the main window's background
+    static constexpr int kTextBack = 1;    // the background of its lists, text box, count label
+    static constexpr int kTextInk = 2;     // the text colour of the same
+    static constexpr int kButtonBack = 3;  // the buttons' background (nothing applies it)
+    // Where target t keeps its colour value, and its red (0), green (1) or blue (2) component.
+    static constexpr int colourPosition(int target) { return 4 * target + 3; }
+    static constexpr int componentPosition(int target, int component) {
+        return 4 * target + 4 + component;
+    }
 
     AppearanceStore();
 

@@ -15,6 +15,17 @@ namespace miv {
 class AppearanceStore;
 class MIV;
 
+// Positions in the colour window's control arrays.
+inline constexpr int kRed = 0;  // Slider1, Label_ST and Label_Cv(0..2): one a colour component
+inline constexpr int kGreen = 1;
+inline constexpr int kBlue = 2;
+inline constexpr int kCodeLabel = 3;           // Label_Cv(3): the composed colour's code
+inline constexpr int kSizeCaption = 4;         // Label_Cv(4): "Размер  шрифт"
+inline constexpr int kFirstTargetCaption = 5;  // Label_Cv(5..8): the colour targets' captions
+inline constexpr int kFontNames = 0;           // List_font(0): the installed fonts (hidden)
+inline constexpr int kFontSizes = 1;           // List_font(1): the font sizes
+inline constexpr int kSample = 0;              // Text_Cv(0): the sample text
+
 // The colour and font window: it edits the appearance store Cweta(0) of the main window. The
 // learner picks a colour target with Option1, composes its colour with the three sliders and picks
 // a font size; every change goes into the store at once. "Запис" applies the store to the main

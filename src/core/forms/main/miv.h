@@ -18,6 +18,22 @@ namespace miv {
 
 class Cwiat;
 
+// Positions in the main window's control arrays. Slowo and dum_N(0..1) are indexed by side, kLeft
+// and kRight, as the content set's Danni is.
+inline constexpr int kPairs = 2;             // Slowo(2): the chosen pairs, "left right" lines
+inline constexpr int kIzbrah = 0;            // Uprawl(0) "Избрах": form the selected pair
+inline constexpr int kWyrni = 1;             // Uprawl(1) "Върни": take the selected pair back
+inline constexpr int kOceni = 2;             // Uprawl(2) "Оцени": grade the test
+inline constexpr int kObqsni = 3;            // Uprawl(3) "Обясни": explain
+inline constexpr int kPairLeftNumbers = 2;   // dum_N(2): left item number of each chosen pair
+inline constexpr int kPairRightNumbers = 3;  // dum_N(3): right item number of each chosen pair
+inline constexpr int kLeftNumbering = 4;     // dum_N(4): numbering table of the left side
+inline constexpr int kRightNumbering = 5;    // dum_N(5): numbering table of the right side
+inline constexpr int kTextBox = 0;           // Prowerka(0): the instruction and explanation box
+inline constexpr int kVerdictBox = 1;        // Prowerka(1): the "ДА"/"НЕ" verdict box
+inline constexpr int kThumbnail = 0;         // Grafika(0): the thumbnail of the current item
+inline constexpr int kBlankBox = 1;          // Grafika(1): a hidden, never used box
+
 // The main window: it owns the whole state of a test. Controls are public, as on a designer form;
 // the handlers act on them directly. Hidden lists dum_N(0..6) hold item numbers as decimal text
 // position for position beside the visible lists (see working_lists.cpp).
