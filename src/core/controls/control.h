@@ -21,7 +21,6 @@ struct Change {
         Selection,   // list selection or slider value or option changed
         Shown,       // window shown or brought forward
         Hidden,      // window hidden
-        Closed,      // window closed for good
     };
     Kind kind = Kind::Appearance;
     int position = -1;
