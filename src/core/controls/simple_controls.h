@@ -35,7 +35,6 @@ class TextBox : public Control {
   public:
     const std::string& text() const { return text_; }
     void setText(std::string text) { update(text_, std::move(text)); }
-    bool multiLine = false;
     bool verticalScrollBar = false;
     bool readOnly = false;
 

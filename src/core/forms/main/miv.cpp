@@ -60,7 +60,6 @@ void MIV::designControls() {
 
     Prowerka[0].setGeometry({1800, 4680, 9135, 2055});
     Prowerka[0].setBackColour(colourValue(224, 224, 224));
-    Prowerka[0].multiLine = true;
     Prowerka[0].verticalScrollBar = true;
     Prowerka[0].readOnly = true;
     Prowerka[1].setGeometry({10440, 3120, 495, 495});
