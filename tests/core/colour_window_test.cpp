@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/colour/appearance_store.h"
 #include "forms/colour/cwiat.h"
 #include "forms/main/miv.h"
+#include "recording_host.h"
 
 namespace miv {
 namespace {
@@ -29,10 +31,8 @@ Look lookOf(const Control& control) {
 class ColourWindow : public ::testing::Test {
   protected:
     ColourWindow() {
-        main.screenFonts = [this] {
-            ++fontQueries;
-            return fonts;
-        };
+        host.fonts = {"Arial", "Times New Roman", "DejaVu Sans"};
+        main.setHost(&host);
         main.Form_Load();
     }
     Cwiat& open() {
@@ -47,15 +47,16 @@ class ColourWindow : public ::testing::Test {
         return items;
     }
     static std::vector<int> sliders(const Cwiat& window) {
-        return {window.Slider1[0].value(), window.Slider1[1].value(), window.Slider1[2].value()};
+        return {window.Slider1[kRed].value(), window.Slider1[kGreen].value(),
+                window.Slider1[kBlue].value()};
     }
     static std::vector<std::string> valueLabels(const Cwiat& window) {
-        return {window.Label_ST[0].caption(), window.Label_ST[1].caption(),
-                window.Label_ST[2].caption()};
+        return {window.Label_ST[kRed].caption(), window.Label_ST[kGreen].caption(),
+                window.Label_ST[kBlue].caption()};
     }
     // What the store must never touch: the verdict box, the buttons and the picture boxes.
     std::vector<Look> untouchedLook() const {
-        std::vector<Look> looks{lookOf(main.Prowerka[1])};
+        std::vector<Look> looks{lookOf(main.Prowerka[kVerdictBox])};
         for (const Control& control : main.Uprawl) {
             looks.push_back(lookOf(control));
         }
@@ -66,7 +67,8 @@ class ColourWindow : public ::testing::Test {
     }
     // The lists and the text box: what takes the store's colours and font.
     std::vector<const Control*> textControls() const {
-        return {&main.Slowo[0], &main.Slowo[1], &main.Slowo[2], &main.Prowerka[0]};
+        return {&main.Slowo[kLeft], &main.Slowo[kRight], &main.Slowo[kPairs],
+                &main.Prowerka[kTextBox]};
     }
     std::vector<Look> mainLook() const {
         std::vector<Look> looks = untouchedLook();
@@ -78,9 +80,8 @@ class ColourWindow : public ::testing::Test {
         return looks;
     }
 
+    testing::RecordingHost host;  // outlives the form that points at it
     MIV main;
-    std::vector<std::string> fonts{"Arial", "Times New Roman", "DejaVu Sans"};
-    int fontQueries = 0;
 };
 
 const std::vector<std::string> kDefaults{"всичко това е за управление на цветове",
@@ -107,31 +108,35 @@ TEST_F(ColourWindow, OpensFromTheBuiltInStoreShowingTarget0) {
     const Cwiat& window = open();
     EXPECT_TRUE(window.form.shown());
     EXPECT_EQ(sliders(window), (std::vector<int>{128, 0, 0}));
-    EXPECT_EQ(window.Option1.selectedIndex(), 0);
-    EXPECT_EQ(window.Tekusht_obekt, 0);
-    EXPECT_EQ(window.List_font[1].item(window.List_font[1].listIndex()), "12");
-    EXPECT_EQ(window.List_font[0].items(), fonts);
-    EXPECT_EQ(window.List_font[0].listIndex(), 1);
+    EXPECT_EQ(window.Option1.selectedIndex(), AppearanceStore::kFormBack);
+    EXPECT_EQ(window.Tekusht_obekt, AppearanceStore::kFormBack);
+    EXPECT_EQ(window.List_font[kFontSizes].item(window.List_font[kFontSizes].listIndex()), "12");
+    EXPECT_EQ(window.List_font[kFontNames].items(), host.fonts);
+    EXPECT_EQ(window.List_font[kFontNames].listIndex(), 1);
 
     // Only the components of target 1 disagreed with its colour value.
     std::vector<std::string> expected = kDefaults;
-    expected[8] = expected[9] = expected[10] = "255";
+    for (int k = kRed; k <= kBlue; ++k) {
+        expected[AppearanceStore::componentPosition(AppearanceStore::kTextBack, k)] = "255";
+    }
     EXPECT_EQ(store(), expected);
 
     // The value labels, the code label and the window's own background wait for the first
     // option or slider event.
     EXPECT_EQ(valueLabels(window), (std::vector<std::string>{"R", "G", "B"}));
-    EXPECT_EQ(window.Label_Cv[3].caption(), "Цвят");
+    EXPECT_EQ(window.Label_Cv[kCodeLabel].caption(), "Цвят");
     EXPECT_EQ(window.form.backColour(), colourValue(128, 128, 128));
 
-    const TextBox& sample = window.Text_Cv[0];
+    const TextBox& sample = window.Text_Cv[kSample];
     EXPECT_EQ(sample.font(), (FontSpec{"Times New Roman", 12, 204}));
     EXPECT_EQ(sample.backColour(), kWhite);
     EXPECT_EQ(sample.foreColour(), 8);
     EXPECT_EQ(window.picColor.backColour(), 128);
     const std::vector<std::optional<ColourValue>> swatches{
-        window.Option1[0].backColour(), window.Option1[1].backColour(),
-        window.Option1[2].backColour(), window.Option1[3].backColour()};
+        window.Option1[AppearanceStore::kFormBack].backColour(),
+        window.Option1[AppearanceStore::kTextBack].backColour(),
+        window.Option1[AppearanceStore::kTextInk].backColour(),
+        window.Option1[AppearanceStore::kButtonBack].backColour()};
     EXPECT_EQ(swatches, (std::vector<std::optional<ColourValue>>{128, kWhite, 8, 192}));
 }
 
@@ -140,17 +145,17 @@ TEST_F(ColourWindow, MovingTheGreenSliderComposesTarget0IntoTheStoreAndShowsIt) 
     std::vector<std::string> expected = store();
     const Look mainBefore = lookOf(main.form);
 
-    window.Slider1[1].userMoved(255);
-    expected[5] = "255";
-    expected[3] = "65408";
+    window.Slider1[kGreen].userMoved(255);
+    expected[AppearanceStore::componentPosition(AppearanceStore::kFormBack, kGreen)] = "255";
+    expected[AppearanceStore::colourPosition(AppearanceStore::kFormBack)] = "65408";
     EXPECT_EQ(store(), expected);
     const ColourValue composed = colourValue(128, 255, 0);
     EXPECT_EQ(window.Poluchen_cwqt, composed);
     EXPECT_EQ(window.form.backColour(), composed);
-    EXPECT_EQ(window.Option1[0].backColour(), composed);
+    EXPECT_EQ(window.Option1[AppearanceStore::kFormBack].backColour(), composed);
     EXPECT_EQ(window.picColor.backColour(), composed);
     EXPECT_EQ(valueLabels(window), (std::vector<std::string>{"128", "255", "0"}));
-    EXPECT_EQ(window.Label_Cv[3].caption(), "Цвят в 10/16-тичен код = 65408 /HFF80");
+    EXPECT_EQ(window.Label_Cv[kCodeLabel].caption(), "Цвят в 10/16-тичен код = 65408 /HFF80");
     EXPECT_EQ(lookOf(main.form), mainBefore);
 }
 
@@ -158,31 +163,32 @@ TEST_F(ColourWindow, SelectingATargetLoadsItsComponentsAndOnlyASliderWritesThem)
     Cwiat& window = open();
     const std::vector<std::string> before = store();
 
-    window.Option1[2].userSelect();
-    EXPECT_EQ(window.Tekusht_obekt, 2);
-    EXPECT_EQ(window.Option1.selectedIndex(), 2);
+    window.Option1[AppearanceStore::kTextInk].userSelect();
+    EXPECT_EQ(window.Tekusht_obekt, AppearanceStore::kTextInk);
+    EXPECT_EQ(window.Option1.selectedIndex(), AppearanceStore::kTextInk);
     EXPECT_EQ(sliders(window), (std::vector<int>{8, 0, 0}));
-    EXPECT_EQ(window.Text_Cv[0].foreColour(), 8);
-    EXPECT_EQ(window.Label_Cv[3].caption(), "Цвят в 10/16-тичен код = 8 /H8");
+    EXPECT_EQ(window.Text_Cv[kSample].foreColour(), 8);
+    EXPECT_EQ(window.Label_Cv[kCodeLabel].caption(), "Цвят в 10/16-тичен код = 8 /H8");
     EXPECT_EQ(store(), before);
 
     // Target 2 is the sample's text colour; the window's background stays as it was.
-    window.Slider1[0].userMoved(200);
+    window.Slider1[kRed].userMoved(200);
     std::vector<std::string> expected = before;
-    expected[11] = expected[12] = "200";
+    expected[AppearanceStore::colourPosition(AppearanceStore::kTextInk)] =
+        expected[AppearanceStore::componentPosition(AppearanceStore::kTextInk, kRed)] = "200";
     EXPECT_EQ(store(), expected);
-    EXPECT_EQ(window.Text_Cv[0].foreColour(), 200);
-    EXPECT_EQ(window.Option1[2].backColour(), 200);
+    EXPECT_EQ(window.Text_Cv[kSample].foreColour(), 200);
+    EXPECT_EQ(window.Option1[AppearanceStore::kTextInk].backColour(), 200);
     EXPECT_EQ(window.picColor.backColour(), 200);
-    EXPECT_EQ(window.Text_Cv[0].backColour(), kWhite);
+    EXPECT_EQ(window.Text_Cv[kSample].backColour(), kWhite);
     EXPECT_EQ(window.form.backColour(), colourValue(128, 128, 128));
 }
 
 TEST_F(ColourWindow, ChoosingASizeSetsTheSampleAndTheStore) {
     Cwiat& window = open();
-    window.List_font[1].setListIndex(6);
-    EXPECT_EQ(window.Text_Cv[0].font().points, 14);
-    EXPECT_EQ(main.Cweta.item(2), "14");
+    window.List_font[kFontSizes].setListIndex(6);
+    EXPECT_EQ(window.Text_Cv[kSample].font().points, 14);
+    EXPECT_EQ(main.Cweta.item(AppearanceStore::kFontSize), "14");
 }
 
 TEST_F(ColourWindow, CodeLabelGivesTheColourInDecimalAndHexadecimal) {
@@ -195,42 +201,43 @@ TEST_F(ColourWindow, CodeLabelGivesTheColourInDecimalAndHexadecimal) {
                           Case{128, 0, 0, "Цвят в 10/16-тичен код = 128 /H80"},
                           Case{255, 255, 255, "Цвят в 10/16-тичен код = 16777215 /HFFFFFF"},
                           Case{1, 2, 3, "Цвят в 10/16-тичен код = 197121 /H30201"}}) {
-        window.Slider1[0].userMoved(c.red);
-        window.Slider1[1].userMoved(c.green);
-        window.Slider1[2].userMoved(c.blue);
-        EXPECT_EQ(window.Label_Cv[3].caption(), c.caption);
+        window.Slider1[kRed].userMoved(c.red);
+        window.Slider1[kGreen].userMoved(c.green);
+        window.Slider1[kBlue].userMoved(c.blue);
+        EXPECT_EQ(window.Label_Cv[kCodeLabel].caption(), c.caption);
     }
 }
 
 TEST_F(ColourWindow, ColorWhileOpenBringsItForwardWithoutReloading) {
-    EXPECT_EQ(fontQueries, 0);
+    EXPECT_EQ(host.fontQueries, 0);
     Cwiat& window = open();
-    window.Option1[1].userSelect();
+    window.Option1[AppearanceStore::kTextBack].userSelect();
     int shown = 0;
     window.form.setObserver(
         [&](const Change& change) { shown += change.kind == Change::Kind::Shown; });
     main.Cwqt_Click();
     EXPECT_EQ(main.colourWindow(), &window);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(window.Tekusht_obekt, 1);
-    EXPECT_EQ(fontQueries, 1);
+    EXPECT_EQ(window.Tekusht_obekt, AppearanceStore::kTextBack);
+    EXPECT_EQ(host.fontQueries, 1);
 }
 
 TEST_F(ColourWindow, ClosingDiscardsTheWindowAndReopeningStartsAgainAtTarget0) {
     Cwiat& first = open();
-    first.Option1[2].userSelect();
+    first.Option1[AppearanceStore::kTextInk].userSelect();
     first.mnu_Otkaz_Click();
     EXPECT_EQ(main.colourWindow(), nullptr);
 
     Cwiat& window = open();
-    EXPECT_EQ(fontQueries, 2);
-    EXPECT_EQ(window.Tekusht_obekt, 0);
-    EXPECT_EQ(window.Option1.selectedIndex(), 0);
+    EXPECT_EQ(host.fontQueries, 2);
+    EXPECT_EQ(window.Tekusht_obekt, AppearanceStore::kFormBack);
+    EXPECT_EQ(window.Option1.selectedIndex(), AppearanceStore::kFormBack);
     EXPECT_EQ(sliders(window), (std::vector<int>{128, 0, 0}));
     std::vector<std::string> expected = store();
-    window.Slider1[2].userMoved(64);
-    expected[6] = "64";
-    expected[3] = std::to_string(128 + 65536 * 64);
+    window.Slider1[kBlue].userMoved(64);
+    expected[AppearanceStore::componentPosition(AppearanceStore::kFormBack, kBlue)] = "64";
+    expected[AppearanceStore::colourPosition(AppearanceStore::kFormBack)] =
+        std::to_string(128 + 65536 * 64);
     EXPECT_EQ(store(), expected);
 }
 
@@ -240,7 +247,7 @@ TEST_F(ColourWindow, CancelOrTheFrameLeaveTheMainWindowAndKeepTheChangesInTheSto
     for (const auto close : closes) {
         const std::vector<Look> before = mainLook();
         Cwiat& window = open();
-        window.Slider1[1].userMoved(255);
+        window.Slider1[kGreen].userMoved(255);
         close(window);
         EXPECT_EQ(main.colourWindow(), nullptr);
         EXPECT_EQ(mainLook(), before);
@@ -273,16 +280,16 @@ TEST_F(ColourWindow, SaveStraightAwayGivesTheMainWindowTheDefaultLook) {
 }
 
 TEST_F(ColourWindow, SaveGivesTheStoredFontToTheListsAndTextBoxButNotToTheCountLabel) {
-    main.Cweta.replaceItem(1, "DejaVu Sans");
+    main.Cweta.replaceItem(AppearanceStore::kFontName, "DejaVu Sans");
     const FontSpec countFont = main.Ndapis.font();
     Cwiat& window = open();
-    EXPECT_EQ(window.Text_Cv[0].font().name, "DejaVu Sans");
-    window.List_font[1].setListIndex(6);  // "14"
+    EXPECT_EQ(window.Text_Cv[kSample].font().name, "DejaVu Sans");
+    window.List_font[kFontSizes].setListIndex(6);  // "14"
     window.mnu_zapis_Click();
     const FontSpec chosen{"DejaVu Sans", 14, 204};
-    EXPECT_EQ(main.Slowo[0].font(), chosen);
-    EXPECT_EQ(main.Slowo[2].font(), chosen);
-    EXPECT_EQ(main.Prowerka[0].font(), chosen);
+    EXPECT_EQ(main.Slowo[kLeft].font(), chosen);
+    EXPECT_EQ(main.Slowo[kPairs].font(), chosen);
+    EXPECT_EQ(main.Prowerka[kTextBox].font(), chosen);
     EXPECT_EQ(main.Ndapis.font(), countFont);
 }
 
@@ -304,14 +311,16 @@ TEST(ColourWindowFonts, TheStoredFontNameIsLookedUpExactlyAmongTheInstalledFonts
          "Liberation Serif"},
     };
     for (const Case& c : cases) {
+        testing::RecordingHost host;
+        host.fonts = c.installed;
         MIV main;
-        main.screenFonts = [&] { return c.installed; };
-        main.Cweta.replaceItem(1, c.stored);
+        main.setHost(&host);
+        main.Cweta.replaceItem(AppearanceStore::kFontName, c.stored);
         main.Cwqt_Click();
         const Cwiat& window = *main.colourWindow();
-        EXPECT_EQ(window.List_font[0].listIndex(), c.selected) << c.stored;
-        EXPECT_EQ(window.Text_Cv[0].font().name, c.sampleFont);
-        EXPECT_EQ(main.Cweta.item(1), c.stored);
+        EXPECT_EQ(window.List_font[kFontNames].listIndex(), c.selected) << c.stored;
+        EXPECT_EQ(window.Text_Cv[kSample].font().name, c.sampleFont);
+        EXPECT_EQ(main.Cweta.item(AppearanceStore::kFontName), c.stored);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
+#include "recording_host.h"
 #include "forms/main/miv.h"
 
 namespace miv {
@@ -13,66 +14,66 @@ class StartUp : public ::testing::Test {
 };
 
 TEST_F(StartUp, WindowTakesCaptionWidthAndListGeometryFromTheContent) {
-    EXPECT_EQ(form.form.caption(), MIV_danni::builtIn().Danni[3].entry(0));
+    EXPECT_EQ(form.form.caption(), MIV_danni::builtIn().Danni[kTitleAndLayout].entry(kTitle));
     EXPECT_EQ(form.form.outerWidth(), 11250);
-    EXPECT_EQ(form.Slowo[0].geometry(), (Rect{120, 480, 3535, 2055}));
-    EXPECT_EQ(form.Slowo[1].geometry(), (Rect{3760, 480, 5575, 2055}));
-    EXPECT_EQ(form.Slowo[2].geometry(), (Rect{840, 2640, 9375, 1485}));
-    EXPECT_EQ(form.Prowerka[0].text(), MIV_danni::builtIn().Ukazanie);
+    EXPECT_EQ(form.Slowo[kLeft].geometry(), (Rect{120, 480, 3535, 2055}));
+    EXPECT_EQ(form.Slowo[kRight].geometry(), (Rect{3760, 480, 5575, 2055}));
+    EXPECT_EQ(form.Slowo[kPairs].geometry(), (Rect{840, 2640, 9375, 1485}));
+    EXPECT_EQ(form.Prowerka[kTextBox].text(), MIV_danni::builtIn().Ukazanie);
 }
 
 TEST_F(StartUp, BuildsNumberingTablesAndNumbersTheSortedLists) {
     EXPECT_EQ(form.Nastroiki.count(), 1);
     EXPECT_EQ(form.Nastroiki.item(0), "23");
-    for (int table : {4, 5}) {
+    for (int table : {kLeftNumbering, kRightNumbering}) {
         ASSERT_EQ(form.dum_N[table].count(), 46);
         EXPECT_EQ(form.dum_N[table].item(0), "1");
         EXPECT_EQ(form.dum_N[table].item(22), "23");
         EXPECT_EQ(form.dum_N[table].item(23), "1");
         EXPECT_EQ(form.dum_N[table].item(45), "23");
     }
-    ASSERT_EQ(form.Slowo[0].count(), 23);
-    ASSERT_EQ(form.dum_N[0].count(), 23);
-    ASSERT_EQ(form.dum_N[1].count(), 23);
-    EXPECT_EQ(form.Slowo[0].item(0), "Алое, сабур");
-    EXPECT_EQ(form.dum_N[0].item(0), "22");
-    EXPECT_EQ(form.Slowo[1].item(0), "Aconitum");
-    EXPECT_EQ(form.dum_N[1].item(0), "8");
+    ASSERT_EQ(form.Slowo[kLeft].count(), 23);
+    ASSERT_EQ(form.dum_N[kLeft].count(), 23);
+    ASSERT_EQ(form.dum_N[kRight].count(), 23);
+    EXPECT_EQ(form.Slowo[kLeft].item(0), "Алое, сабур");
+    EXPECT_EQ(form.dum_N[kLeft].item(0), "22");
+    EXPECT_EQ(form.Slowo[kRight].item(0), "Aconitum");
+    EXPECT_EQ(form.dum_N[kRight].item(0), "8");
     // Every visible text carries its own content number.
     const MIV_danni& content = MIV_danni::builtIn();
-    for (int side = 0; side < 2; ++side) {
+    for (int side = kLeft; side <= kRight; ++side) {
         for (int i = 0; i < 23; ++i) {
             const int n = std::stoi(form.dum_N[side].item(i));
             EXPECT_EQ(content.Danni[side].entry(n - 1), form.Slowo[side].item(i));
         }
     }
-    EXPECT_EQ(form.Slowo[2].count(), 0);
-    EXPECT_EQ(form.dum_N[2].count(), 0);
-    EXPECT_EQ(form.dum_N[3].count(), 0);
+    EXPECT_EQ(form.Slowo[kPairs].count(), 0);
+    EXPECT_EQ(form.dum_N[kPairLeftNumbers].count(), 0);
+    EXPECT_EQ(form.dum_N[kPairRightNumbers].count(), 0);
 }
 
 TEST_F(StartUp, SelectsTheFirstEntriesAndShowsTheirThumbnail) {
-    EXPECT_EQ(form.Slowo[0].listIndex(), 0);
-    EXPECT_EQ(form.dum_N[0].listIndex(), 0);
-    EXPECT_EQ(form.Slowo[1].listIndex(), 0);
-    EXPECT_EQ(form.dum_N[1].listIndex(), 0);
-    EXPECT_EQ(form.Slowo[2].listIndex(), -1);
+    EXPECT_EQ(form.Slowo[kLeft].listIndex(), 0);
+    EXPECT_EQ(form.dum_N[kLeft].listIndex(), 0);
+    EXPECT_EQ(form.Slowo[kRight].listIndex(), 0);
+    EXPECT_EQ(form.dum_N[kRight].listIndex(), 0);
+    EXPECT_EQ(form.Slowo[kPairs].listIndex(), -1);
     EXPECT_EQ(form.Tekusht_nomer, 22);
-    EXPECT_EQ(form.Grafika[0].picture(), 22);
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 22);
     ASSERT_NE(form.pictureWindow(), nullptr);
     EXPECT_FALSE(form.pictureWindow()->window.shown());
 }
 
 TEST_F(StartUp, ButtonsLabelAndVerdictBoxAreInTheirStartingState) {
-    EXPECT_TRUE(form.Uprawl[0].enabled());
-    EXPECT_TRUE(form.Uprawl[1].enabled());
-    EXPECT_FALSE(form.Uprawl[2].enabled());
-    EXPECT_TRUE(form.Uprawl[3].enabled());
+    EXPECT_TRUE(form.Uprawl[kIzbrah].enabled());
+    EXPECT_TRUE(form.Uprawl[kWyrni].enabled());
+    EXPECT_FALSE(form.Uprawl[kOceni].enabled());
+    EXPECT_TRUE(form.Uprawl[kObqsni].enabled());
     EXPECT_EQ(form.Ndapis.caption(), "Оставащи:");
-    EXPECT_FALSE(form.Prowerka[1].visible());
+    EXPECT_FALSE(form.Prowerka[kVerdictBox].visible());
     EXPECT_EQ(form.Werni, 0);
-    EXPECT_EQ(form.Uprawl[2].caption(), "Оцени");
-    EXPECT_EQ(form.Uprawl[2].backColour(), colourValue(192, 192, 255));
+    EXPECT_EQ(form.Uprawl[kOceni].caption(), "Оцени");
+    EXPECT_EQ(form.Uprawl[kOceni].backColour(), colourValue(192, 192, 255));
 }
 
 TEST(StartUpOtherContent, CorrectCombinationsAreTheSmallerCount) {
@@ -81,23 +82,24 @@ TEST(StartUpOtherContent, CorrectCombinationsAreTheSmallerCount) {
         MIV form(content);
         form.Form_Load();
         EXPECT_EQ(form.Nastroiki.item(0), std::to_string(std::min(left, right)));
-        EXPECT_EQ(form.dum_N[4].count(), 2 * left);
-        EXPECT_EQ(form.dum_N[5].count(), 2 * right);
-        EXPECT_EQ(form.Slowo[1].count(), right);
+        EXPECT_EQ(form.dum_N[kLeftNumbering].count(), 2 * left);
+        EXPECT_EQ(form.dum_N[kRightNumbering].count(), 2 * right);
+        EXPECT_EQ(form.Slowo[kRight].count(), right);
     }
 }
 
 TEST(StartUpOtherContent, LayoutNumberThatDoesNotStartWithADigitGivesZero) {
     MIV_danni content = MIV_danni::builtIn();
-    content.Danni[3] = std::vector<std::string>{"Заглавие", "x11250", "120", "", "abc"};
+    content.Danni[kTitleAndLayout] =
+        std::vector<std::string>{"Заглавие", "x11250", "120", "", "abc"};
     MIV form(content);
     form.Form_Load();
     EXPECT_EQ(form.form.caption(), "Заглавие");
     EXPECT_EQ(form.form.outerWidth(), 0);
-    EXPECT_EQ(form.Slowo[0].geometry().left, 120);
-    EXPECT_EQ(form.Slowo[0].geometry().width, 0);
-    EXPECT_EQ(form.Slowo[1].geometry().left, 0);
-    EXPECT_EQ(form.Slowo[1].geometry().width, 0);  // missing entry
+    EXPECT_EQ(form.Slowo[kLeft].geometry().left, 120);
+    EXPECT_EQ(form.Slowo[kLeft].geometry().width, 0);
+    EXPECT_EQ(form.Slowo[kRight].geometry().left, 0);
+    EXPECT_EQ(form.Slowo[kRight].geometry().width, 0);  // missing entry
 }
 
 // The working-list procedures on lists set up by hand.
@@ -116,8 +118,8 @@ TEST_F(WorkingLists, OstawashtiShowsTheSmallerCount) {
     for (auto [left, right, shown] :
          {std::tuple{22, 23, "Остават: 22"}, std::tuple{0, 2, "Остават: 0"},
           std::tuple{5, 5, "Остават: 5"}}) {
-        fill(form.Slowo[0], left);
-        fill(form.Slowo[1], right);
+        fill(form.Slowo[kLeft], left);
+        fill(form.Slowo[kRight], right);
         form.Ostawashti();
         EXPECT_EQ(form.Ndapis.caption(), shown);
     }
@@ -127,31 +129,32 @@ TEST_F(WorkingLists, RazreshiOcenkaEnablesGradingAtThreeTimesTheRightItemsLeft) 
     for (auto [pairs, rightLeft, enabled] :
          {std::tuple{17, 6, false}, std::tuple{18, 5, true}, std::tuple{23, 0, true},
           std::tuple{0, 0, true}, std::tuple{14, 5, false}, std::tuple{15, 5, true}}) {
-        fill(form.Slowo[2], pairs);
-        fill(form.Slowo[1], rightLeft);
+        fill(form.Slowo[kPairs], pairs);
+        fill(form.Slowo[kRight], rightLeft);
         form.Razreshi_ocenka();
-        EXPECT_EQ(form.Uprawl[2].enabled(), enabled) << pairs << " pairs, " << rightLeft << " left";
+        EXPECT_EQ(form.Uprawl[kOceni].enabled(), enabled)
+            << pairs << " pairs, " << rightLeft << " left";
     }
 }
 
 TEST_F(WorkingLists, NomeriraiMatchesTextsExactlyAndStopsPastTheContent) {
     form.Zaredi_nomera();
     for (const char* text : {"Гръмотрън ", "Гръмотрън", "", "Невен "}) {
-        form.Slowo[0].addItem(text);
+        form.Slowo[kLeft].addItem(text);
     }
     form.Nomerirai();
     // Sorted: "", "Гръмотрън", "Гръмотрън ", "Невен ". The empty placeholder and the text that
     // matches nothing both stop at the first position past the content: the second run's "1".
-    EXPECT_EQ(form.dum_N[0].items(), (std::vector<std::string>{"1", "1", "10", "13"}));
+    EXPECT_EQ(form.dum_N[kLeft].items(), (std::vector<std::string>{"1", "1", "10", "13"}));
 }
 
 TEST(MainWindowMenu, ExitEndsTheProgram) {
     MIV form;
     form.Form_Load();
-    int ended = 0;
-    form.endProgram = [&] { ++ended; };
+    testing::RecordingHost host;
+    form.setHost(&host);
     form.Izhod.click();
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(host.programEnds, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "forms/colour/appearance_store.h"
 #include "forms/colour/cwiat.h"
 #include "forms/main/miv.h"
 #include "views/colour_window_view.h"
@@ -135,19 +136,19 @@ TEST_F(ColourWindowViewTest, EveryMoveOfTheLearnerRunsTheHandlerOnceAndTheProgra
     ColourWindowView* window = chooseColor();
     Cwiat& model = window->model();
     int moves = 0;
-    model.Slider1[1].setClickHandler([&] { ++moves; });
+    model.Slider1[kGreen].setClickHandler([&] { ++moves; });
     QSlider* green = window->slider(1);
 
     QTest::keyClick(green, Qt::Key_Right);
     EXPECT_EQ(moves, 1);
-    EXPECT_EQ(model.Slider1[1].value(), 1);
+    EXPECT_EQ(model.Slider1[kGreen].value(), 1);
     QTest::keyClick(green, Qt::Key_End);
     green->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(moves, 3);
-    EXPECT_EQ(model.Slider1[1].value(), green->value());
+    EXPECT_EQ(model.Slider1[kGreen].value(), green->value());
 
-    model.Slider1[1].setValue(40);
-    model.Option1[2].userSelect();  // loads the sliders from the store
+    model.Slider1[kGreen].setValue(40);
+    model.Option1[AppearanceStore::kTextInk].userSelect();  // loads the sliders from the store
     EXPECT_EQ(moves, 3);
     EXPECT_EQ(green->value(), 0);
     EXPECT_EQ(window->slider(0)->value(), 8);
@@ -182,14 +183,14 @@ TEST_F(ColourWindowViewTest, SaveShowsTheComposedLookOnTheMainWindow) {
     choose(window, 0);  // "Запис"
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(pixel(view->clientArea(), 400, 300), QColor(128, 255, 0));
-    EXPECT_EQ(pixel(view->list(2), 300, 50), yellow);
+    EXPECT_EQ(pixel(view->list(kPairs), 300, 50), yellow);
     EXPECT_EQ(pixel(view->countLabel(), 90, 20), yellow);
     EXPECT_EQ(view->textBox()->palette().color(QPalette::Base), yellow);
     EXPECT_EQ(view->textBox()->palette().color(QPalette::Text), QColor(8, 0, 0));
-    EXPECT_EQ(view->list(0)->font().pointSizeF(), 14.0);
+    EXPECT_EQ(view->list(kLeft)->font().pointSizeF(), 14.0);
     EXPECT_EQ(view->textBox()->font().pointSizeF(), 14.0);
     EXPECT_EQ(view->countLabel()->font().pointSizeF(), 12.0);
-    EXPECT_EQ(pixel(view->button(0), 4, 4), QColor(255, 128, 0));
+    EXPECT_EQ(pixel(view->button(kIzbrah), 4, 4), QColor(255, 128, 0));
 
     settle();
     EXPECT_EQ(view->colourWindow(), nullptr);
@@ -211,7 +212,7 @@ TEST_F(ColourWindowViewTest, TheFramesCloseBoxCancels) {
 TEST_F(ColourWindowViewTest, ExitEndsTheProgramWithTheColourWindowOpen) {
     chooseColor();
     int ended = 0;
-    form.endProgram = [&] { ++ended; };
+    QObject::connect(view.get(), &MainWindowView::endRequested, [&] { ++ended; });
     view->menuBar()->actions()[0]->trigger();
     EXPECT_EQ(ended, 1);
 }

@@ -85,21 +85,22 @@ TEST_F(DesktopTest, EveryVisibleControlHasAnAccessibleName) {
 TEST_F(DesktopTest, TabGoesThroughTheControlsInDesignOrder) {
     // Every control that can take the focus at some time: the verdict shows after grading,
     // "Оцени" is enabled once enough pairs are chosen.
-    form.Prowerka[1].setVisible(true);
-    form.Uprawl[2].setEnabled(true);
+    form.Prowerka[kVerdictBox].setVisible(true);
+    form.Uprawl[kOceni].setEnabled(true);
 
     std::vector<QWidget*> visited;
-    QWidget* widget = view->list(0);
+    QWidget* widget = view->list(kLeft);
     do {
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled()) {
             visited.push_back(widget);
         }
         widget = widget->nextInFocusChain();
-    } while (widget != view->list(0));
+    } while (widget != view->list(kLeft));
 
     const std::vector<QWidget*> design{
-        view->list(0),   view->list(1),      view->list(2),   view->button(0), view->button(1),
-        view->button(2), view->verdictBox(), view->textBox(), view->button(3), view->thumbnail()};
+        view->list(kLeft),     view->list(kRight),   view->list(kPairs), view->button(kIzbrah),
+        view->button(kWyrni),  view->button(kOceni), view->verdictBox(), view->textBox(),
+        view->button(kObqsni), view->thumbnail()};
     EXPECT_EQ(visited, design);
 }
 
@@ -111,14 +112,14 @@ TEST_F(DesktopTest, AClickInTheTextBoxFocusesItAndTabMovesOnInDesignOrder) {
         ASSERT_TRUE(view->textBox()->hasFocus());
     }
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), view->button(3));
+    EXPECT_EQ(QApplication::focusWidget(), view->button(kObqsni));
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), view->textBox());
 }
 
 TEST_F(DesktopTest, EnterOrSpaceOnTheFocusedThumbnailShowsThePictureWindow) {
-    const QRect row = view->list(0)->visualItemRect(view->list(0)->item(3));
-    QTest::mouseClick(view->list(0)->viewport(), Qt::LeftButton, {}, row.center());
+    const QRect row = view->list(kLeft)->visualItemRect(view->list(kLeft)->item(3));
+    QTest::mouseClick(view->list(kLeft)->viewport(), Qt::LeftButton, {}, row.center());
     ASSERT_NE(form.pictureWindow(), nullptr);
     ASSERT_NE(view->pictureWindow(), nullptr);
 
@@ -133,15 +134,15 @@ TEST_F(DesktopTest, EnterOrSpaceOnTheFocusedThumbnailShowsThePictureWindow) {
 }
 
 TEST_F(DesktopTest, SpaceOnAFocusedButtonPressesItOnce) {
-    ASSERT_EQ(form.Slowo[2].count(), 0);
-    focusAndPress(view->button(0), Qt::Key_Space);  // "Избрах": one pair more
-    EXPECT_EQ(form.Slowo[2].count(), 1);
+    ASSERT_EQ(form.Slowo[kPairs].count(), 0);
+    focusAndPress(view->button(kIzbrah), Qt::Key_Space);  // "Избрах": one pair more
+    EXPECT_EQ(form.Slowo[kPairs].count(), 1);
 }
 
 TEST_F(DesktopTest, AltReachesTheMenuBarWhoseCommandsRunOnEnter) {
     int ended = 0;
-    form.endProgram = [&] { ++ended; };
-    focusAndPress(view->list(0), Qt::Key_Alt);
+    QObject::connect(view.get(), &MainWindowView::endRequested, [&] { ++ended; });
+    focusAndPress(view->list(kLeft), Qt::Key_Alt);
     EXPECT_EQ(QApplication::focusWidget(), view->menuBar());
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);  // the first, "Exit"
     EXPECT_EQ(ended, 1);

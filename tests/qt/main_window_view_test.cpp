@@ -32,11 +32,11 @@ class MainWindowViewTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowViewTest, ControlsStandAtTheirDesignGeometryInPixels) {
-    EXPECT_EQ(view->list(0)->geometry(), QRect(8, 32, 236, 137));
-    EXPECT_EQ(view->list(1)->geometry(), QRect(251, 32, 372, 137));
-    EXPECT_EQ(view->list(2)->geometry(), QRect(56, 176, 625, 99));
-    EXPECT_EQ(view->button(0)->geometry(), QRect(80, 280, 81, 25));
-    EXPECT_EQ(view->button(3)->geometry(), QRect(648, 3, 81, 25));
+    EXPECT_EQ(view->list(kLeft)->geometry(), QRect(8, 32, 236, 137));
+    EXPECT_EQ(view->list(kRight)->geometry(), QRect(251, 32, 372, 137));
+    EXPECT_EQ(view->list(kPairs)->geometry(), QRect(56, 176, 625, 99));
+    EXPECT_EQ(view->button(kIzbrah)->geometry(), QRect(80, 280, 81, 25));
+    EXPECT_EQ(view->button(kObqsni)->geometry(), QRect(648, 3, 81, 25));
     EXPECT_EQ(view->countLabel()->geometry(), QRect(296, 0, 97, 25));
     EXPECT_EQ(view->textBox()->geometry(), QRect(120, 312, 609, 137));
     EXPECT_EQ(view->verdictBox()->geometry(), QRect(696, 208, 33, 33));
@@ -48,52 +48,53 @@ TEST_F(MainWindowViewTest, ControlsStandAtTheirDesignGeometryInPixels) {
 
 TEST_F(MainWindowViewTest, TextsColoursAndTooltipsAreThoseOfTheDesign) {
     EXPECT_EQ(view->windowTitle().toStdString(), form.form.caption());
-    EXPECT_EQ(view->button(0)->text(), QStringLiteral("Избрах"));
-    EXPECT_FALSE(view->button(2)->isEnabled());
+    EXPECT_EQ(view->button(kIzbrah)->text(), QStringLiteral("Избрах"));
+    EXPECT_FALSE(view->button(kOceni)->isEnabled());
     EXPECT_EQ(view->countLabel()->text(), QStringLiteral("Оставащи:"));
-    EXPECT_EQ(view->list(0)->toolTip(), QStringLiteral("Посочете елемента в релацията"));
-    EXPECT_EQ(view->list(0)->accessibleDescription(), view->list(0)->toolTip());
+    EXPECT_EQ(view->list(kLeft)->toolTip(), QStringLiteral("Посочете елемента в релацията"));
+    EXPECT_EQ(view->list(kLeft)->accessibleDescription(), view->list(kLeft)->toolTip());
     EXPECT_EQ(view->textBox()->toPlainText().count('\n'), 7);
-    EXPECT_EQ(view->list(0)->item(0)->text(), QStringLiteral("Алое, сабур"));
-    EXPECT_EQ(view->list(0)->currentRow(), 0);
+    EXPECT_EQ(view->list(kLeft)->item(0)->text(), QStringLiteral("Алое, сабур"));
+    EXPECT_EQ(view->list(kLeft)->currentRow(), 0);
     EXPECT_EQ(view->font().family(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(view->font().pointSizeF(), 12.0);
     const auto actions = view->menuBar()->actions();
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Exit"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Color"));
-    for (QWidget* w : std::initializer_list<QWidget*>{view->list(0), view->list(1), view->list(2),
-                                                      view->textBox(), view->thumbnail()}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{view->list(kLeft), view->list(kRight), view->list(kPairs),
+                                         view->textBox(), view->thumbnail()}) {
         EXPECT_FALSE(w->accessibleName().isEmpty());
     }
 
     // Backgrounds really show: grab the widgets and look at a pixel away from the text.
     const QImage client = view->clientArea()->grab().toImage();
     EXPECT_EQ(client.pixelColor(400, 300), QColor(0, 128, 0));
-    const QImage button = view->button(0)->grab().toImage();
+    const QImage button = view->button(kIzbrah)->grab().toImage();
     EXPECT_EQ(button.pixelColor(4, 4), QColor(255, 128, 0));
-    const QImage disabledButton = view->button(2)->grab().toImage();
+    const QImage disabledButton = view->button(kOceni)->grab().toImage();
     EXPECT_EQ(disabledButton.pixelColor(4, 4), QColor(192, 192, 255));
     const QImage label = view->countLabel()->grab().toImage();
     EXPECT_EQ(label.pixelColor(90, 20), QColor(255, 192, 128));
 }
 
 TEST_F(MainWindowViewTest, ALearnersClickSelectsInTheModelAndMirrorsIntoTheNumberList) {
-    clickRow(view->list(0), 3);
-    EXPECT_EQ(form.Slowo[0].listIndex(), 3);
-    EXPECT_EQ(form.dum_N[0].listIndex(), 3);
-    EXPECT_EQ(form.Tekusht_nomer, std::stoi(form.dum_N[0].item(3)));
+    clickRow(view->list(kLeft), 3);
+    EXPECT_EQ(form.Slowo[kLeft].listIndex(), 3);
+    EXPECT_EQ(form.dum_N[kLeft].listIndex(), 3);
+    EXPECT_EQ(form.Tekusht_nomer, std::stoi(form.dum_N[kLeft].item(3)));
 
     // A model change reaches the widget.
-    form.Slowo[1].setListIndex(5);
-    EXPECT_EQ(view->list(1)->currentRow(), 5);
-    clickRow(view->list(1), 2);
-    EXPECT_EQ(form.dum_N[1].listIndex(), 2);
+    form.Slowo[kRight].setListIndex(5);
+    EXPECT_EQ(view->list(kRight)->currentRow(), 5);
+    clickRow(view->list(kRight), 2);
+    EXPECT_EQ(form.dum_N[kRight].listIndex(), 2);
 }
 
 TEST_F(MainWindowViewTest, ExitFromTheMenuEndsTheProgram) {
     int ended = 0;
-    form.endProgram = [&] { ++ended; };
+    QObject::connect(view.get(), &MainWindowView::endRequested, [&] { ++ended; });
     view->menuBar()->actions()[0]->trigger();
     EXPECT_EQ(ended, 1);
     view->close();

@@ -8,9 +8,9 @@ namespace miv::qt {
 
 Program::Program() {
     setUpApplication(form_.form.font());
-    form_.endProgram = [] { QApplication::exit(0); };
     form_.Form_Load();
     view_ = std::make_unique<MainWindowView>(form_);
+    QObject::connect(view_.get(), &MainWindowView::endRequested, [] { QApplication::exit(0); });
 }
 
 }  // namespace miv::qt

@@ -26,55 +26,56 @@ MainWindowView::MainWindowView(MIV& form, QWidget* parent) : MenuWindow(parent),
     setTabOrder();
     bindWindow(form_.form, this, clientArea(), menuHeight());
 
-    const auto mirrorPictureWindow = [this](MIV_Graphika& model) {
-        pictureWindow_ = std::make_unique<PictureWindowView>(model);
-    };
+    // Windows the form made before this view mirror at once; later ones as they come.
     if (form_.pictureWindow() != nullptr) {
-        mirrorPictureWindow(*form_.pictureWindow());
+        pictureWindowCreated(*form_.pictureWindow());
     }
-    form_.pictureWindowCreated = mirrorPictureWindow;
-    followColourWindow();
+    if (form_.colourWindow() != nullptr) {
+        colourWindowCreated(*form_.colourWindow());
+    }
+    form_.setHost(this);
 }
 
 MainWindowView::~MainWindowView() {
-    form_.pictureWindowCreated = nullptr;
-    form_.screenFonts = nullptr;
-    form_.colourWindowCreated = nullptr;
-    form_.colourWindowClosed = nullptr;
-    form_.colourWindowDestroying = nullptr;
+    form_.setHost(nullptr);
+}
+
+void MainWindowView::endProgram() {
+    emit endRequested();
+}
+
+std::vector<std::string> MainWindowView::screenFonts() {
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families()) {
+        names.push_back(family.toStdString());
+    }
+    return names;
+}
+
+void MainWindowView::pictureWindowCreated(MIV_Graphika& window) {
+    pictureWindow_ = std::make_unique<PictureWindowView>(window);
 }
 
 // The colour window's view is made when its form opens, beside this window, and destroyed just
 // before the closed form; the closed form goes at the next turn of the event loop, when the
 // handler that closed it has returned.
-void MainWindowView::followColourWindow() {
-    form_.screenFonts = [] {
-        std::vector<std::string> names;
-        for (const QString& family : QFontDatabase::families()) {
-            names.push_back(family.toStdString());
-        }
-        return names;
-    };
-    const auto mirrorColourWindow = [this](Cwiat& model) {
-        colourWindow_ = std::make_unique<ColourWindowView>(model);
-        const QRect screen = this->screen()->availableGeometry();
-        const QRect main = frameGeometry();
-        const int width = colourWindow_->frameGeometry().width();
-        colourWindow_->move(std::min(main.right() + 9, screen.right() + 1 - width), main.top());
-    };
-    if (form_.colourWindow() != nullptr) {
-        mirrorColourWindow(*form_.colourWindow());
+void MainWindowView::colourWindowCreated(Cwiat& window) {
+    colourWindow_ = std::make_unique<ColourWindowView>(window);
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect main = frameGeometry();
+    const int width = colourWindow_->frameGeometry().width();
+    colourWindow_->move(std::min(main.right() + 9, screen.right() + 1 - width), main.top());
+}
+
+void MainWindowView::colourWindowClosed(Cwiat& /*window*/) {
+    QMetaObject::invokeMethod(
+        this, [this] { form_.releaseClosedColourWindow(); }, Qt::QueuedConnection);
+}
+
+void MainWindowView::colourWindowDestroying(Cwiat& window) {
+    if (colourWindow_ && &colourWindow_->model() == &window) {
+        colourWindow_.reset();
     }
-    form_.colourWindowCreated = mirrorColourWindow;
-    form_.colourWindowClosed = [this](Cwiat&) {
-        QMetaObject::invokeMethod(
-            this, [this] { form_.releaseClosedColourWindow(); }, Qt::QueuedConnection);
-    };
-    form_.colourWindowDestroying = [this](Cwiat& model) {
-        if (colourWindow_ && &colourWindow_->model() == &model) {
-            colourWindow_.reset();
-        }
-    };
 }
 
 void MainWindowView::buildMenu() {
@@ -101,21 +102,21 @@ void MainWindowView::buildControls() {
 
     textBox_ = new TextView(client);
     textBox_->setAccessibleName(QStringLiteral("Указание и обяснения"));
-    bindTextBox(form_.Prowerka[0], textBox_);
+    bindTextBox(form_.Prowerka[kTextBox], textBox_);
     verdictBox_ = new QLineEdit(client);
-    bindTextBox(form_.Prowerka[1], verdictBox_);
+    bindTextBox(form_.Prowerka[kVerdictBox], verdictBox_);
 
     thumbnail_ = new PictureView(client);
     thumbnail_->setAccessibleName(QStringLiteral("Картина на растението"));
-    bindPicture(form_.Grafika[0], thumbnail_);
+    bindPicture(form_.Grafika[kThumbnail], thumbnail_);
     blankBox_ = new PictureView(client);
-    bindPicture(form_.Grafika[1], blankBox_);
+    bindPicture(form_.Grafika[kBlankBox], blankBox_);
 }
 
 void MainWindowView::setTabOrder() {
-    const std::array<QWidget*, 10> order{lists_[0],   lists_[1],   lists_[2],   buttons_[0],
-                                         buttons_[1], buttons_[2], verdictBox_, textBox_,
-                                         buttons_[3], thumbnail_};
+    const std::array<QWidget*, 10> order{
+        lists_[kLeft],    lists_[kRight], lists_[kPairs], buttons_[kIzbrah], buttons_[kWyrni],
+        buttons_[kOceni], verdictBox_,    textBox_,       buttons_[kObqsni], thumbnail_};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }

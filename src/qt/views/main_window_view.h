@@ -19,8 +19,9 @@ class PictureWindowView;
 class TextView;
 
 // The main window on screen: every control of the form at its design place, mirrored from its
-// model; the learner's clicks and keys go back to the form's handlers.
-class MainWindowView : public MenuWindow {
+// model; the learner's clicks and keys go back to the form's handlers. It is the form's host: it
+// mirrors the windows the form opens and hands on the form's request to end the program.
+class MainWindowView : public MenuWindow, public MainFormHost {
     Q_OBJECT
   public:
     explicit MainWindowView(MIV& form, QWidget* parent = nullptr);
@@ -37,15 +38,25 @@ class MainWindowView : public MenuWindow {
     // The colour window's view; it goes with its form, shortly after the form closes.
     ColourWindowView* colourWindow() const { return colourWindow_.get(); }
 
+  signals:
+    // "Exit" or the frame's close box: the program ends (the program quits the application).
+    void endRequested();
+
   protected:
     // Closing the main window through its frame ends the program, as "Exit" does.
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void endProgram() override;
+    std::vector<std::string> screenFonts() override;
+    void pictureWindowCreated(MIV_Graphika& window) override;
+    void colourWindowCreated(Cwiat& window) override;
+    void colourWindowClosed(Cwiat& window) override;
+    void colourWindowDestroying(Cwiat& window) override;
+
     void buildControls();
     void buildMenu();
     void setTabOrder();
-    void followColourWindow();
 
     MIV& form_;
     std::array<QListWidget*, 3> lists_{};

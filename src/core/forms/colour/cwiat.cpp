@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "forms/colour/appearance_store.h"
-#include "forms/main/miv.h"
 #include "shared/numbers.h"
 
 namespace miv {
@@ -32,13 +30,9 @@ std::string codeCaption(ColourValue colour) {
 
 }  // namespace
 
-Cwiat::Cwiat(MIV& main) : main_(main) {
+Cwiat::Cwiat(AppearanceStore& store, ColourWindowHost& host) : store_(store), host_(host) {
     designControls();
     bindHandlers();
-}
-
-AppearanceStore& Cwiat::store() {
-    return main_.Cweta;
 }
 
 void Cwiat::designControls() {
@@ -173,10 +167,8 @@ void Cwiat::Form_Load() {
 void Cwiat::Zaredi_shriftowe() {
     ItemList& names = List_font[0];
     names.clear();
-    if (main_.screenFonts) {
-        for (std::string& name : main_.screenFonts()) {
-            names.addItem(std::move(name));
-        }
+    for (std::string& name : host_.screenFonts()) {
+        names.addItem(std::move(name));
     }
     selectEachEqual(names, std::string(form.font().name));
 }
@@ -265,8 +257,14 @@ void Cwiat::List_font_Click(int Index) {
     }
 }
 
+// "Запис": the host applies the store to its controls, then the window closes.
+void Cwiat::mnu_zapis_Click() {
+    host_.applyAppearance();
+    host_.closeColourWindow(*this);
+}
+
 void Cwiat::mnu_Otkaz_Click() {
-    main_.closeColourWindow(*this);
+    host_.closeColourWindow(*this);
 }
 
 }  // namespace miv

@@ -8,12 +8,11 @@
 #include "controls/simple_controls.h"
 #include "controls/slider.h"
 #include "controls/window.h"
+#include "forms/colour/appearance_store.h"
+#include "forms/colour/colour_window_host.h"
 #include "shared/colour.h"
 
 namespace miv {
-
-class AppearanceStore;
-class MIV;
 
 // Positions in the colour window's control arrays.
 inline constexpr int kRed = 0;  // Slider1, Label_ST and Label_Cv(0..2): one a colour component
@@ -26,11 +25,11 @@ inline constexpr int kFontNames = 0;           // List_font(0): the installed fo
 inline constexpr int kFontSizes = 1;           // List_font(1): the font sizes
 inline constexpr int kSample = 0;              // Text_Cv(0): the sample text
 
-// The colour and font window: it edits the appearance store Cweta(0) of the main window. The
-// learner picks a colour target with Option1, composes its colour with the three sliders and picks
-// a font size; every change goes into the store at once. "Запис" applies the store to the main
-// window, "Отказ" (and the frame's close box) only closes. The window exists only while it is
-// open: MIV creates it on "Color" and it is built anew, fields included, at every opening.
+// The colour and font window: it edits the appearance store Cweta(0) of the window that opened it,
+// its host. The learner picks a colour target with Option1, composes its colour with the three
+// sliders and picks a font size; every change goes into the store at once. "Запис" has the host
+// apply the store, then closes; "Отказ" (and the frame's close box) only closes. The window exists
+// only while it is open: the host creates it on "Color", built anew, fields included, every time.
 //
 // Colour target t keeps its colour value in store item 4t+3 and its red, green and blue in items
 // 4t+4..4t+6: 0 the main window's background, 1 the background and 2 the text colour of its
@@ -38,7 +37,7 @@ inline constexpr int kSample = 0;              // Text_Cv(0): the sample text
 // applies it).
 class Cwiat {
   public:
-    explicit Cwiat(MIV& main);
+    Cwiat(AppearanceStore& store, ColourWindowHost& host);
     Cwiat(const Cwiat&) = delete;
     Cwiat& operator=(const Cwiat&) = delete;
 
@@ -76,10 +75,11 @@ class Cwiat {
     void designControls();
     void bindHandlers();
     void Zaredi_shriftowe();
-    AppearanceStore& store();
+    AppearanceStore& store() { return store_; }
     ColourValue slidersColour() const;
 
-    MIV& main_;
+    AppearanceStore& store_;
+    ColourWindowHost& host_;
 };
 
 }  // namespace miv

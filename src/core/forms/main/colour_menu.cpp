@@ -8,13 +8,15 @@ namespace miv {
 void MIV::Cwqt_Click() {
     if (!cwiat_) {
         releaseClosedColourWindow();
-        cwiat_ = std::make_unique<Cwiat>(*this);
+        cwiat_ = std::make_unique<Cwiat>(Cweta, *this);
         cwiat_->Form_Load();
-        if (colourWindowCreated) {
-            colourWindowCreated(*cwiat_);
-        }
+        host_->colourWindowCreated(*cwiat_);
     }
     cwiat_->form.show();
+}
+
+std::vector<std::string> MIV::screenFonts() {
+    return host_->screenFonts();
 }
 
 void MIV::closeColourWindow(Cwiat& window) {
@@ -24,18 +26,14 @@ void MIV::closeColourWindow(Cwiat& window) {
     releaseClosedColourWindow();
     closedCwiat_ = std::move(cwiat_);
     closedCwiat_->form.hide();
-    if (colourWindowClosed) {
-        colourWindowClosed(*closedCwiat_);
-    }
+    host_->colourWindowClosed(*closedCwiat_);
 }
 
 void MIV::releaseClosedColourWindow() {
     if (!closedCwiat_) {
         return;
     }
-    if (colourWindowDestroying) {
-        colourWindowDestroying(*closedCwiat_);
-    }
+    host_->colourWindowDestroying(*closedCwiat_);
     closedCwiat_.reset();
 }
 

@@ -7,7 +7,13 @@
 
 namespace miv {
 
-MIV::MIV(const MIV_danni& content) : content_(content) {
+MIV::MIV() : MIV(nullptr) {}
+
+MIV::MIV(MIV_danni content) : MIV(std::make_unique<const MIV_danni>(std::move(content))) {}
+
+MIV::MIV(std::unique_ptr<const MIV_danni> ownContent)
+    : ownContent_(std::move(ownContent)),
+      content_(ownContent_ ? *ownContent_ : MIV_danni::builtIn()) {
     designControls();
     bindHandlers();
 }
@@ -120,9 +126,7 @@ void MIV::Form_Load() {
 }
 
 void MIV::Izhod_Click() {
-    if (endProgram) {
-        endProgram();
-    }
+    host_->endProgram();
 }
 
 }  // namespace miv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "controls/simple_controls.h"
 #include "controls/window.h"
 #include "forms/colour/appearance_store.h"
+#include "forms/colour/colour_window_host.h"
+#include "forms/main/main_form_host.h"
 #include "forms/picture/miv_graphika.h"
 #include "shared/numbers.h"
 
@@ -37,9 +38,11 @@ inline constexpr int kBlankBox = 1;          // Grafika(1): a hidden, never used
 // The main window: it owns the whole state of a test. Controls are public, as on a designer form;
 // the handlers act on them directly. Hidden lists dum_N(0..6) hold item numbers as decimal text
 // position for position beside the visible lists (see working_lists.cpp).
-class MIV {
+class MIV : public ColourWindowHost {
   public:
-    explicit MIV(const MIV_danni& content = MIV_danni::builtIn());
+    // Over the content set of this build, or over another one, which the form keeps.
+    MIV();
+    explicit MIV(MIV_danni content);
     ~MIV();
     MIV(const MIV&) = delete;
     MIV& operator=(const MIV&) = delete;
@@ -64,28 +67,22 @@ class MIV {
 
     const MIV_danni& content() const { return content_; }
 
+    // The program around the form: set once by the view (or a test), cleared when it goes.
+    void setHost(MainFormHost* host) { host_ = host != nullptr ? host : &noHost_; }
+
     // The picture window; created hidden by the first thumbnail update, lives until the end.
     MIV_Graphika* pictureWindow() { return graphika_.get(); }
     // The colour and font window; exists only while it is open.
     Cwiat* colourWindow() { return cwiat_.get(); }
     // The colour window closes from inside its own handler: it leaves colourWindow() at once, but
     // the object lives on until releaseClosedColourWindow(), which runs at a point where none of
-    // its code is running: the next "Color", the view's next turn of the event loop, or the end.
-    void closeColourWindow(Cwiat& window);
+    // its code is running: the next "Color", the host's next turn of the event loop, or the end.
+    void closeColourWindow(Cwiat& window) override;
     void releaseClosedColourWindow();
 
-    // Set by the program: end it at once ("Exit").
-    std::function<void()> endProgram;
-    // Set by the program: the names of the installed screen fonts, asked for at every opening of
-    // the colour window. Unset, there are none.
-    std::function<std::vector<std::string>()> screenFonts;
-    // Set by the view: a window the form created that the view must mirror.
-    std::function<void(MIV_Graphika&)> pictureWindowCreated;
-    std::function<void(Cwiat&)> colourWindowCreated;
-    // Set by the view: the colour window has closed (releaseClosedColourWindow may follow when
-    // the view likes), and the closed window is about to be destroyed (drop what mirrors it).
-    std::function<void(Cwiat&)> colourWindowClosed;
-    std::function<void(Cwiat&)> colourWindowDestroying;
+    // For the colour window: the host's fonts, and "Запис" onto this window's controls.
+    std::vector<std::string> screenFonts() override;
+    void applyAppearance() override;
 
     // Handlers.
     void Slowo_Click(int Index);
@@ -117,7 +114,12 @@ class MIV {
     MIV_Graphika& ensurePictureWindow();
     void reviewSelectedPair();
 
+    explicit MIV(std::unique_ptr<const MIV_danni> ownContent);
+
+    std::unique_ptr<const MIV_danni> ownContent_;  // another set than the built-in one, or none
     const MIV_danni& content_;
+    MainFormHost noHost_;
+    MainFormHost* host_ = &noHost_;
     std::unique_ptr<MIV_Graphika> graphika_;
     std::unique_ptr<Cwiat> cwiat_;
     std::unique_ptr<Cwiat> closedCwiat_;

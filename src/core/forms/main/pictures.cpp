@@ -6,9 +6,7 @@ namespace miv {
 MIV_Graphika& MIV::ensurePictureWindow() {
     if (!graphika_) {
         graphika_ = std::make_unique<MIV_Graphika>();
-        if (pictureWindowCreated) {
-            pictureWindowCreated(*graphika_);
-        }
+        host_->pictureWindowCreated(*graphika_);
     }
     return *graphika_;
 }
@@ -19,9 +17,9 @@ void MIV::Smeni_kartinka(int16 n) {
     MIV_Graphika& pictures = ensurePictureWindow();
     const auto flag = wholeTextNumber(pictures.Spis_graf[0].item(n));
     if (flag && *flag != 0) {
-        Grafika[0].setPicture(pictures.Graphika[n].picture());
+        Grafika[kThumbnail].setPicture(pictures.Graphika[n].picture());
     } else {
-        Grafika[0].setPicture(Grafika[1].picture());
+        Grafika[kThumbnail].setPicture(Grafika[kBlankBox].picture());
     }
     pictures.window.hide();
 }
