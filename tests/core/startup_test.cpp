@@ -88,6 +88,16 @@ TEST(StartUpOtherContent, CorrectCombinationsAreTheSmallerCount) {
     }
 }
 
+// A form keeps its own copy of the content set: one given as a temporary must not dangle (the
+// sanitizer build reads freed memory otherwise).
+TEST(StartUpOtherContent, TheFormKeepsAContentSetGivenAsATemporary) {
+    MIV form(testing::makeContent(3, 4));
+    form.Form_Load();
+    EXPECT_EQ(form.content().Danni[kRight].entry(3), "R4");
+    EXPECT_EQ(form.Slowo[kLeft].items(), (std::vector<std::string>{"Л1", "Л2", "Л3"}));
+    EXPECT_EQ(form.Nastroiki.item(0), "3");
+}
+
 TEST(StartUpOtherContent, LayoutNumberThatDoesNotStartWithADigitGivesZero) {
     MIV_danni content = MIV_danni::builtIn();
     content.Danni[kTitleAndLayout] =
