@@ -65,6 +65,8 @@ class Control {
     void setFontSize(double points) { update(font_.points, points); }
 
     void setClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
+    // The handler a click (or the learner's selection or move) runs; empty when none is bound.
+    const std::function<void()>& clickHandler() const { return clickHandler_; }
 
   protected:
     void notify(Change::Kind kind, int position = -1) {

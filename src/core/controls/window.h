@@ -43,6 +43,8 @@ class Window : public Control {
 
     // Runs when the learner closes the window through its frame.
     void setFrameCloseHandler(std::function<void()> handler) { frameClose_ = std::move(handler); }
+    // Empty when none is bound: the frame's close box then only hides the window.
+    const std::function<void()>& frameCloseHandler() const { return frameClose_; }
     void closeFromFrame() {
         if (frameClose_) {
             frameClose_();
