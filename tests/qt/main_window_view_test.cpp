@@ -41,8 +41,8 @@ TEST_F(MainWindowViewTest, ControlsStandAtTheirDesignGeometryInPixels) {
     EXPECT_EQ(view->textBox()->geometry(), QRect(120, 312, 609, 137));
     EXPECT_EQ(view->verdictBox()->geometry(), QRect(696, 208, 33, 33));
     EXPECT_EQ(view->thumbnail()->geometry(), QRect(8, 312, 105, 89));
-    EXPECT_EQ(view->frameGeometry().width(), 750);  // 11250 twips, frame included
-    EXPECT_EQ(view->clientArea()->height(), 467);   // the designed client height
+    EXPECT_EQ(view->clientArea()->width(), 750);   // 11250 twips; any frame goes around it
+    EXPECT_EQ(view->clientArea()->height(), 467);  // the designed client height
     EXPECT_FALSE(view->verdictBox()->isVisible());
 }
 

@@ -60,7 +60,7 @@ TEST_F(PictureWindowTest, ThumbnailClickOpensThePictureWindowAndASelectionHidesI
     EXPECT_EQ(window->windowTitle().toStdString(), form.pictureWindow()->window.caption());
     EXPECT_TRUE(window->windowFlags() & Qt::Tool);
     EXPECT_EQ(window->displayBox()->size(), QSize(113, 121));
-    EXPECT_EQ(window->frameGeometry().size(), QSize(120, 138));  // 1795 x 2065 twips
+    EXPECT_EQ(window->size(), QSize(120, 138));  // 1795 x 2065 twips; any frame goes around it
     expectShowsTopLeftOf(window->displayBox(), 22);
 
     QTest::mouseClick(view->thumbnail(), Qt::LeftButton);
@@ -72,7 +72,7 @@ TEST_F(PictureWindowTest, ThumbnailClickOpensThePictureWindowAndASelectionHidesI
     QTest::keyClick(view->thumbnail(), Qt::Key_Space);
     EXPECT_TRUE(window->isVisible());
 
-    QListWidget* left = view->list(0);
+    QListWidget* left = view->list(kLeft);
     QTest::mouseClick(left->viewport(), Qt::LeftButton, {},
                       left->visualItemRect(left->item(1)).center());  // "Божур", item 23
     EXPECT_FALSE(window->isVisible());

@@ -18,12 +18,13 @@ void applyWindow(const Window& model, QWidget* top, QWidget* client, int menuHei
         palette.setColor(QPalette::Window, toQColor(*model.backColour()));
         client->setPalette(palette);
     }
-    const QSize frame = top->frameGeometry().size() - top->geometry().size();
-    const int width = model.outerWidth() > 0 ? twipsToPixels(model.outerWidth()) - frame.width()
+    // The design's outer size is the size of what the learner sees: the client area and the menu
+    // bar. The frame a window manager draws lies outside it, so the client area is the same at
+    // every opening, before and after the window manager has told its frame, under any frame.
+    const int width = model.outerWidth() > 0 ? twipsToPixels(model.outerWidth())
                                              : twipsToPixels(model.clientWidth());
-    const int height = model.outerHeight() > 0
-                           ? twipsToPixels(model.outerHeight()) - frame.height() - menuHeight
-                           : twipsToPixels(model.clientHeight());
+    const int height = model.outerHeight() > 0 ? twipsToPixels(model.outerHeight()) - menuHeight
+                                               : twipsToPixels(model.clientHeight());
     client->setFixedSize(width, height);
     top->setFixedSize(width, height + menuHeight);
 }
@@ -49,27 +50,6 @@ class ClientBackground : public QObject {
     QWidget* client_;
 };
 
-// Sizes the window again once it is shown, when the window system has told its frame.
-class RefitOnShow : public QObject {
-  public:
-    RefitOnShow(const Window& model, QWidget* top, QWidget* client, int menuHeight)
-        : QObject(top), model_(model), top_(top), client_(client), menuHeight_(menuHeight) {
-        top->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == top_ && event->type() == QEvent::Show) {
-            applyWindow(model_, top_, client_, menuHeight_);
-        }
-        return false;
-    }
-
-  private:
-    const Window& model_;
-    QWidget* top_;
-    QWidget* client_;
-    int menuHeight_;
-};
-
 }  // namespace
 
 void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
@@ -80,7 +60,6 @@ void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
         top->setAttribute(Qt::WA_NoSystemBackground);
     }
     applyWindow(model, top, client, menuHeight);
-    new RefitOnShow(model, top, client, menuHeight);
     QPointer<QWidget> guardedTop(top);
     QPointer<QWidget> guardedClient(client);
     model.setObserver([&model, guardedTop, guardedClient, menuHeight](const Change& change) {
@@ -89,9 +68,7 @@ void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
         }
         switch (change.kind) {
             case Change::Kind::Shown:
-                applyWindow(model, guardedTop, guardedClient, menuHeight);
                 guardedTop->show();
-                applyWindow(model, guardedTop, guardedClient, menuHeight);
                 guardedTop->raise();
                 guardedTop->activateWindow();
                 break;
