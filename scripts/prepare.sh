@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
 if [ "$1" = --tests ]; then
-    packages+=(googletest libgtest-dev valgrind desktop-file-utils)
+    packages+=(googletest libgtest-dev valgrind desktop-file-utils appstream lintian dpkg-dev)
     shift
 fi
 build_dir=$1
