@@ -12,8 +12,9 @@ set(MIV_APP_ID "io.github.miv_bilki.miv")
 set(MIV_HOMEPAGE "https://github.com/miv-bilki/miv")
 set(MIV_PACKAGE "miv-bilki")
 
-# Debian's hardening flags (as dpkg-buildflags gives them, plus bindnow) for the program as
-# released: fortify needs optimisation, and the sanitizers bring their own checks.
+# Debian's hardening for the program as released: fortified libc calls and the stack protector as
+# dpkg-buildflags gives them, relro and bindnow. Release only by default: fortify needs
+# optimisation, and the sanitizers bring their own checks.
 if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT SANITIZE)
     set(hardening_default ON)
 else()
@@ -59,10 +60,11 @@ find_program(GZIP gzip REQUIRED)
 set(compressed_docs "")
 foreach(doc man/miv.1 man/bg/miv.1 debian/changelog)
     set(copy "${PROJECT_BINARY_DIR}/package_docs/${doc}")
+    set(original "${PROJECT_SOURCE_DIR}/assets/${doc}")
     add_custom_command(OUTPUT "${copy}.gz"
-                       COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/assets/${doc}" "${copy}"
+                       COMMAND ${CMAKE_COMMAND} -E copy "${original}" "${copy}"
                        COMMAND ${GZIP} -9nf "${copy}"
-                       DEPENDS "${PROJECT_SOURCE_DIR}/assets/${doc}" VERBATIM)
+                       DEPENDS "${original}" VERBATIM)
     list(APPEND compressed_docs "${copy}.gz")
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
