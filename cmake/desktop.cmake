@@ -1,17 +1,73 @@
-# The program as a desktop program: the install rules (program, desktop entry, icons) and the
-# Debian package made by `cpack -G DEB`.
+# The program as a desktop program: the install rules (program, desktop entry, icons, AppStream
+# metainfo, manual pages, copyright and changelog) and the Debian package made by `cpack -G DEB`.
+
+# The id software centres know the program by (AppStream wants reverse-DNS): the installed names
+# of the desktop entry and the metainfo. The home page is the one the package and metainfo give.
+set(MIV_APP_ID "io.github.miv_bilki.miv")
+set(MIV_HOMEPAGE "https://github.com/miv-bilki/miv")
+set(MIV_PACKAGE "miv-bilki")
+
+# Debian's hardening for the program as released (the option HARDENING).
+if(HARDENING)
+    foreach(target miv_core miv_qt miv)
+        # -U first: some compilers (Ubuntu's) already define it, and a redefinition warns.
+        target_compile_options(${target} PRIVATE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2
+                                                 -fstack-protector-strong)
+    endforeach()
+    target_link_options(miv PRIVATE -Wl,-z,relro,-z,now)
+endif()
 
 include(GNUInstallDirs)
 install(TARGETS miv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES assets/miv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES assets/icons/miv-32.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
-        RENAME miv.png)
+# A stripping install (`cmake --install --strip`, CPack) also drops the compilers' version
+# strings, which strip keeps and the program never reads.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/miv\"
+            RESULT_VARIABLE result)
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR \"objcopy --remove-section=.comment failed\")
+        endif()
+    endif()")
+install(FILES assets/miv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        RENAME ${MIV_APP_ID}.desktop)
+install(FILES assets/${MIV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# 32 x 32 is the 16-colour picture of the window icon; the other sizes are full colour.
+foreach(size 16 22 24 32 48 64 128 256)
+    install(FILES assets/icons/miv-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME miv.png)
+endforeach()
 install(FILES assets/icons/miv.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-set(CPACK_PACKAGE_NAME "miv-bilki")
+# The manual pages (English, Bulgarian) and the Debian changelog, compressed as Debian wants
+# them: gzip -9, without the file name and time stamp, so that every build gives the same bytes.
+find_program(GZIP gzip REQUIRED)
+set(compressed_docs "")
+foreach(doc man/miv.1 man/bg/miv.1 debian/changelog)
+    set(copy "${PROJECT_BINARY_DIR}/package_docs/${doc}")
+    set(original "${PROJECT_SOURCE_DIR}/assets/${doc}")
+    add_custom_command(OUTPUT "${copy}.gz"
+                       COMMAND ${CMAKE_COMMAND} -E copy "${original}" "${copy}"
+                       COMMAND ${GZIP} -9nf "${copy}"
+                       DEPENDS "${original}" VERBATIM)
+    list(APPEND compressed_docs "${copy}.gz")
+endforeach()
+add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
+install(FILES "${PROJECT_BINARY_DIR}/package_docs/man/miv.1.gz"
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES "${PROJECT_BINARY_DIR}/package_docs/man/bg/miv.1.gz"
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/bg/man1)
+# A package without a Debian revision is native: its Debian changelog is changelog.gz.
+install(FILES assets/debian/copyright "${PROJECT_BINARY_DIR}/package_docs/debian/changelog.gz"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${MIV_PACKAGE})
+
+set(CPACK_PACKAGE_NAME "${MIV_PACKAGE}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "MIV developers")
-set(CPACK_PACKAGE_CONTACT "MIV developers <dev@miv-uchebni.example>")
+set(CPACK_PACKAGE_CONTACT "MIV developers <miv-bilki@users.noreply.github.com>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${MIV_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIV_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "matching test about medicinal plants (in Bulgarian)")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "MIV is a small learning program: the learner pairs 23 Bulgarian names of
@@ -20,6 +76,9 @@ and sees a picture of each plant. Everything is built in: no files, no network."
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Optional extras: Qt's Wayland platform plugin (without it a Wayland-only session cannot open the
+# window) and Qt's own translations (the Bulgarian texts of the toolkit's menus and buttons).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # The Qt 6 libraries, with the versions dpkg-shlibdeps finds (by name where it is missing), the
 # platform plugins that open a window on the desktop (only recommended by the Qt libraries), and
 # the font with the metrics of "Times New Roman" and the Cyrillic letters.

@@ -8,8 +8,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 usage="Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]"
 packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
 if [ "${1:-}" = --tests ]; then
-    # The test suites, and the picture and icon tools that the test build compiles.
-    packages+=(googletest libgtest-dev valgrind desktop-file-utils qt6-svg-dev)
+    # The test suites, the package checks, and the picture and icon tools the test build compiles.
+    packages+=(googletest libgtest-dev valgrind desktop-file-utils appstream lintian dpkg-dev
+        qt6-svg-dev)
     shift
 fi
 if (($# == 0)); then

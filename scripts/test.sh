@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test (installing what is missing): the core suite under valgrind
-# memcheck in a plain build, then every suite with AddressSanitizer and UndefinedBehaviorSanitizer,
-# one CTest entry a test case, the picture and icon tools compiled beside them. Under CI, warnings
-# are errors. For a quick run in an existing build: cd build-test && ctest -LE long
+# memcheck in a plain build, lintian on the Debian package of a Release build, then every suite
+# with AddressSanitizer and UndefinedBehaviorSanitizer, one CTest entry a test case, the picture
+# and icon tools compiled beside them. Under CI, warnings are errors. For a quick run in an
+# existing build: cd build-test && ctest -LE long
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 werror=OFF
@@ -11,6 +12,11 @@ werror=OFF
 "$root/scripts/prepare.sh" --tests "$root/build-memcheck" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMEMCHECK=ON -DWERROR="$werror" --target core_tests
 (cd "$root/build-memcheck" && ctest --output-on-failure -R core_memcheck)
+
+# The Debian package as released: the program alone in Release, packed by CPack, then lintian.
+"$root/scripts/prepare.sh" --tests "$root/build-package" -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF -DWERROR="$werror"
+"$root/tests/desktop/lint_package.sh" "$root/build-package"
 
 "$root/scripts/prepare.sh" --tests "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
     -DWERROR="$werror" -DBUILD_TOOLS=ON

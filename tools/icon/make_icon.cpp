@@ -3,7 +3,10 @@
 // less than half covered becomes transparent; every other one takes the nearest palette colour.
 // Writes it twice: as PNG for the desktop's icon theme, and as XPM for the window icon, which the
 // program reads without a PNG decoder.
+// With --size it renders the SVG at N x N pixels in full colour instead, for the icon theme's
+// other sizes (32 x 32 stays the 16-colour picture, the same as the window icon).
 // Usage: make_icon INPUT.svg OUTPUT.png OUTPUT.xpm
+//        make_icon --size N INPUT.svg OUTPUT.png
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr int kSize = 32;
+constexpr int kLargestSize = 1024;
 
 // The colours of miv.svg first, then the blends between colours that meet.
 const QRgb kOpaque[] = {
@@ -41,6 +45,18 @@ int distance(QRgb a, QRgb b) {
     return 2 * dr * dr + 4 * dg * dg + 3 * db * db;
 }
 
+// The drawing at size x size pixels, anti-aliased, with straight (not premultiplied) alpha.
+QImage render(QSvgRenderer& renderer, int size) {
+    QImage full(size, size, QImage::Format_ARGB32_Premultiplied);
+    full.fill(Qt::transparent);
+    {
+        QPainter painter(&full);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+    }
+    return full.convertToFormat(QImage::Format_ARGB32);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -49,23 +65,28 @@ int main(int argc, char* argv[]) {
     }
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
-    if (argc != 4) {
-        err << "Usage: make_icon INPUT.svg OUTPUT.png OUTPUT.xpm\n";
+    const bool sized = argc == 5 && qstrcmp(argv[1], "--size") == 0;
+    bool sizeOk = false;
+    const int size = sized ? QByteArray(argv[2]).toInt(&sizeOk) : kSize;
+    if ((argc != 4 && !sized) || (sized && (!sizeOk || size < 1 || size > kLargestSize))) {
+        err << "Usage: make_icon INPUT.svg OUTPUT.png OUTPUT.xpm\n"
+               "       make_icon --size N INPUT.svg OUTPUT.png\n";
         return 2;
     }
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    const char* input = argv[sized ? 3 : 1];
+    QSvgRenderer renderer(QString::fromLocal8Bit(input));
     if (!renderer.isValid()) {
-        err << "Cannot read " << argv[1] << "\n";
+        err << "Cannot read " << input << "\n";
         return 1;
     }
-    QImage full(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
-    full.fill(Qt::transparent);
-    {
-        QPainter painter(&full);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, kSize, kSize));
+    if (sized) {
+        if (!render(renderer, size).save(QString::fromLocal8Bit(argv[4]), "PNG")) {
+            err << "Cannot write " << argv[4] << "\n";
+            return 1;
+        }
+        return 0;
     }
-    full = full.convertToFormat(QImage::Format_ARGB32);
+    const QImage full = render(renderer, kSize);
 
     QVector<QRgb> palette{qRgba(0, 0, 0, 0)};
     for (QRgb colour : kOpaque) {

@@ -11,6 +11,7 @@
 #include "form_driver.h"
 #include "forms/colour/cwiat.h"
 #include "forms/main/miv.h"
+#include "wrapped_handlers.h"
 
 namespace miv::testing {
 
@@ -47,6 +48,7 @@ const std::set<std::vector<std::string>> kAllowedChains = {
     {"List_font_Click(1)"},
     {"mnu_zapis_Click"},
     {"mnu_Otkaz_Click"},
+    {"frame close"},
 };
 
 // What "Запис" gave the main window last: the look it must keep until the next "Запис".
@@ -67,8 +69,11 @@ constexpr int kPressWeight[4] = {6, 1, 3, 1};
 // Drives one form and knows what it must show.
 class Learner {
   public:
-    Learner(const MIV_danni& content, PlantedFault fault)
-        : content_(content), fault_(std::move(fault)) {
+    Learner(const MIV_danni& content, PlantedFault fault, Miswiring miswiring)
+        : content_(content),
+          fault_(std::move(fault)),
+          miswiring_(std::move(miswiring)),
+          host_(tracer(), nullptr, miswiring_.colourWindow) {
         restart();
     }
 
@@ -138,15 +143,10 @@ class Learner {
             case Kind::Restart:
                 restart();
                 break;
-            case Kind::OpenColourWindow: {
-                const bool opening = form_->colourWindow() == nullptr;
-                form_->Cwqt.click();
-                if (opening) {
-                    traceColourWindow();
-                }
+            case Kind::OpenColourWindow:
+                form_->Cwqt.click();  // the host traces a new window's handlers
                 colourWindowOpened_ = true;
                 break;
-            }
             default:
                 actInColourWindow(action);
                 break;
@@ -208,30 +208,6 @@ class Learner {
                 form_->Slowo[0].foreColour(), form_->Slowo[0].font(), form_->Ndapis.font()};
     }
 
-    void traceColourWindow() {
-        Cwiat* window = form_->colourWindow();
-        if (window == nullptr) {
-            return;
-        }
-        for (int k = 0; k < 3; ++k) {
-            window->Slider1[k].setClickHandler(traced("Slider1_Scroll(" + std::to_string(k) + ")",
-                                                      [window, k] { window->Slider1_Scroll(k); }));
-        }
-        for (int t = 0; t < 4; ++t) {
-            window->Option1[t].setClickHandler(traced("Option1_Click(" + std::to_string(t) + ")",
-                                                      [window, t] { window->Option1_Click(t); }));
-        }
-        for (int i = 0; i < 2; ++i) {
-            window->List_font[i].setClickHandler(
-                traced("List_font_Click(" + std::to_string(i) + ")",
-                       [window, i] { window->List_font_Click(i); }));
-        }
-        window->mnu_zapis.setClickHandler(
-            traced("mnu_zapis_Click", [window] { window->mnu_zapis_Click(); }));
-        window->mnu_Otkaz.setClickHandler(
-            traced("mnu_Otkaz_Click", [window] { window->mnu_Otkaz_Click(); }));
-    }
-
     // The store: 19 items; once the colour window has opened, every colour target's components
     // are the split of its colour value.
     std::string checkStore() const {
@@ -270,7 +246,11 @@ class Learner {
     void restart() {
         colourWindowOpened_ = false;
         form_ = std::make_unique<MIV>(content_);
-        traceHandlers();
+        form_->setHost(&host_);
+        if (miswiring_.mainWindow) {
+            miswiring_.mainWindow(*form_);
+        }
+        wrapHandlers(*form_, tracer());
         form_->Form_Load();
         tables_ = {form_->dum_N[4].items(), form_->dum_N[5].items(), form_->Nastroiki.items()};
         state_ = TestState::Running;
@@ -289,22 +269,11 @@ class Learner {
         };
     }
 
-    void traceHandlers() {
-        for (int i = 0; i < 3; ++i) {
-            form_->Slowo[i].setClickHandler(traced("Slowo_Click(" + std::to_string(i) + ")",
-                                                   [this, i] { form_->Slowo_Click(i); }));
-        }
-        for (int i = 0; i < 7; ++i) {
-            form_->dum_N[i].setClickHandler(traced("dum_N_Click(" + std::to_string(i) + ")",
-                                                   [this, i] { form_->dum_N_Click(i); }));
-        }
-        for (int i = 0; i < 4; ++i) {
-            form_->Uprawl[i].setClickHandler(traced("Uprawl_Click(" + std::to_string(i) + ")",
-                                                    [this, i] { form_->Uprawl_Click(i); }));
-        }
-        form_->Grafika[0].setClickHandler(
-            traced("Grafika_Click(0)", [this] { form_->Grafika_Click(0); }));
-        form_->Cwqt.setClickHandler(traced("Cwqt_Click", [this] { form_->Cwqt_Click(); }));
+    // Wraps each of the forms' own handlers in traced().
+    HandlerWrapper tracer() {
+        return [this](const std::string& name, std::function<void()> original) {
+            return traced(name, std::move(original));
+        };
     }
 
     // What a press must do to the state, worked out before the form acts.
@@ -402,6 +371,8 @@ class Learner {
 
     const MIV_danni& content_;
     PlantedFault fault_;
+    Miswiring miswiring_;
+    WrappingHost host_;          // traces each colour window's handlers as it opens
     std::unique_ptr<MIV> form_;  // the form of the current program run
     std::vector<std::vector<std::string>> tables_;
     TestState state_ = TestState::Running;
@@ -417,13 +388,13 @@ class Learner {
 
 // Drops chunks of actions, halving the chunk size, as long as the rest still fails.
 std::vector<LearnerAction> shrink(const MIV_danni& content, std::vector<LearnerAction> actions,
-                                  const PlantedFault& fault) {
+                                  const PlantedFault& fault, const Miswiring& miswiring) {
     for (std::size_t chunk = std::max<std::size_t>(actions.size() / 2, 1); chunk >= 1; chunk /= 2) {
         for (std::size_t start = 0; start < actions.size();) {
             std::vector<LearnerAction> shorter = actions;
             shorter.erase(shorter.begin() + start,
                           shorter.begin() + std::min(actions.size(), start + chunk));
-            if (replay(content, shorter, fault)) {
+            if (replay(content, shorter, fault, miswiring)) {
                 actions = std::move(shorter);
             } else {
                 start += chunk;
@@ -461,8 +432,8 @@ std::string LearnerAction::describe() const {
 
 std::optional<LearnerFailure> replay(const MIV_danni& content,
                                      const std::vector<LearnerAction>& actions,
-                                     const PlantedFault& fault) {
-    Learner learner(content, fault);
+                                     const PlantedFault& fault, const Miswiring& miswiring) {
+    Learner learner(content, fault, miswiring);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         std::string wrong = learner.apply(actions[i]);
         if (!wrong.empty()) {
@@ -473,16 +444,16 @@ std::optional<LearnerFailure> replay(const MIV_danni& content,
 }
 
 LearnerReport runRandomLearner(const MIV_danni& content, std::uint32_t seed, std::size_t count,
-                               const PlantedFault& fault) {
+                               const PlantedFault& fault, const Miswiring& miswiring) {
     std::mt19937 rng(seed);
     LearnerReport report;
-    Learner learner(content, fault);
+    Learner learner(content, fault, miswiring);
     std::vector<LearnerAction> done;
     for (; report.actionsRun < count; ++report.actionsRun) {
         done.push_back(learner.choose(rng));
         if (const std::string wrong = learner.apply(done.back()); !wrong.empty()) {
-            report.reproducer = shrink(content, done, fault);
-            report.failure = replay(content, report.reproducer, fault);
+            report.reproducer = shrink(content, done, fault, miswiring);
+            report.failure = replay(content, report.reproducer, fault, miswiring);
             ++report.actionsRun;
             break;
         }

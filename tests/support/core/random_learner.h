@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/miv_danni.h"
+#include "wrapped_handlers.h"
 
 namespace miv {
 class MIV;
@@ -50,9 +51,12 @@ struct LearnerFailure {
 };
 
 // Runs actions on a fresh main form over `content` and checks every invariant after each one.
+// The learner runs the forms' own handlers, wrapped to record which ran; `miswiring` breaks that
+// wiring first.
 std::optional<LearnerFailure> replay(const MIV_danni& content,
                                      const std::vector<LearnerAction>& actions,
-                                     const PlantedFault& fault = {});
+                                     const PlantedFault& fault = {},
+                                     const Miswiring& miswiring = {});
 
 // A seeded run of `count` random actions, chosen among those the form offers at each step. On a
 // failure it returns the shortest action list found that still fails, and its failure.
@@ -64,7 +68,7 @@ struct LearnerReport {
     std::string describe(std::uint32_t seed) const;
 };
 LearnerReport runRandomLearner(const MIV_danni& content, std::uint32_t seed, std::size_t count,
-                               const PlantedFault& fault = {});
+                               const PlantedFault& fault = {}, const Miswiring& miswiring = {});
 
 // The content sets the learner runs on, by name: "built-in", "23/25", "25/23", "1/1", "30/30",
 // "blanks" (texts that differ only by trailing blanks or letter case).
