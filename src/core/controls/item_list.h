@@ -24,7 +24,6 @@ class ItemList : public Control {
   public:
     explicit ItemList(bool sorted = false) : sorted_(sorted) {}
 
-    bool sorted() const { return sorted_; }
     int16 count() const { return static_cast<int16>(items_.size()); }
     const std::vector<std::string>& items() const { return items_; }
     const std::string& item(int position) const;
