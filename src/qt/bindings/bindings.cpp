@@ -22,6 +22,17 @@ void observe(Control& model, Widget* widget, Mirror mirror) {
     });
 }
 
+// Geometry, visibility, enabled state, tooltip (also the accessible description) and font.
+void applyControl(const Control& model, QWidget* widget) {
+    widget->setGeometry(toPixels(model.geometry()));
+    widget->setVisible(model.visible());
+    widget->setEnabled(model.enabled());
+    const QString tooltip = toQString(model.tooltip());
+    widget->setToolTip(tooltip);
+    widget->setAccessibleDescription(tooltip);
+    widget->setFont(toQFont(model.font()));
+}
+
 void setColours(QWidget* widget, const Control& model, QPalette::ColorRole back,
                 QPalette::ColorRole fore) {
     QPalette palette = widget->palette();
@@ -44,16 +55,6 @@ void syncSelection(const ItemList& model, QListWidget* widget) {
 }
 
 }  // namespace
-
-void applyControl(const Control& model, QWidget* widget) {
-    widget->setGeometry(toPixels(model.geometry()));
-    widget->setVisible(model.visible());
-    widget->setEnabled(model.enabled());
-    const QString tooltip = toQString(model.tooltip());
-    widget->setToolTip(tooltip);
-    widget->setAccessibleDescription(tooltip);
-    widget->setFont(toQFont(model.font()));
-}
 
 void bindList(ItemList& model, QListWidget* widget) {
     widget->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -31,7 +31,4 @@ void bindMenu(MenuCommand& model, QAction* action);
 void bindSlider(Slider& model, QSlider* widget);
 void bindOption(OptionButton& model, QRadioButton* widget);
 
-// Geometry, visibility, enabled state, tooltip (also the accessible description) and font.
-void applyControl(const Control& model, QWidget* widget);
-
 }  // namespace miv::qt
