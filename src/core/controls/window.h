@@ -8,9 +8,11 @@
 
 namespace miv {
 
-// A top-level window: caption, outer and client size in twips, background, shown or hidden.
-// The geometry's width and height are the outer (frame) size once the program sets them; the
-// designed client size stays in clientWidth/clientHeight.
+// A top-level window: caption, client and outer size in twips, background, shown or hidden.
+// The geometry every control has is not used for a window. Width and height are sized each on its
+// own: while the outer size of a dimension is 0, the client area has the designed client size in
+// it; once the program sets it above 0, the whole window (frame included and, for the height, the
+// menu bar) has that size and the client area gets what is left.
 class Window : public Control {
   public:
     const std::string& caption() const { return caption_; }
@@ -22,7 +24,7 @@ class Window : public Control {
         update(clientWidth_, width);
         update(clientHeight_, height);
     }
-    // The outer size, set by the program; 0 until set, and then the client size rules.
+    // The outer size, frame included, set by the program; 0 (not set) leaves the client size.
     int outerWidth() const { return outerWidth_; }
     int outerHeight() const { return outerHeight_; }
     void setOuterWidth(int width) { update(outerWidth_, width); }
