@@ -11,8 +11,8 @@ namespace miv {
 // A top-level window: caption, client and outer size in twips, background, shown or hidden.
 // The geometry every control has is not used for a window. Width and height are sized each on its
 // own: while the outer size of a dimension is 0, the client area has the designed client size in
-// it; once the program sets it above 0, the whole window (frame included and, for the height, the
-// menu bar) has that size and the client area gets what is left.
+// it; once the program sets it above 0, the client area with the menu bar above it has that size.
+// A window manager's frame goes around the outer size.
 class Window : public Control {
   public:
     const std::string& caption() const { return caption_; }
@@ -24,7 +24,8 @@ class Window : public Control {
         update(clientWidth_, width);
         update(clientHeight_, height);
     }
-    // The outer size, frame included, set by the program; 0 (not set) leaves the client size.
+    // The outer size (client area and menu bar), set by the program; 0 (not set) leaves the
+    // client size.
     int outerWidth() const { return outerWidth_; }
     int outerHeight() const { return outerHeight_; }
     void setOuterWidth(int width) { update(outerWidth_, width); }
