@@ -34,5 +34,12 @@ TEST(Application, TheMenuBarOverflowIconIsThereWhenDrawn) {
     EXPECT_FALSE(style->standardIcon(QStyle::SP_DialogOkButton).isNull());
 }
 
+// The test command installs qt6-translations-l10n, as the package recommends it.
+TEST(Application, QtsOwnTextsAreBulgarian) {
+    const QString copy = QCoreApplication::translate("QWidgetTextControl", "&Copy");
+    EXPECT_NE(copy, QStringLiteral("&Copy"));
+    EXPECT_TRUE(copy.contains(QStringLiteral("Копира"))) << copy.toStdString();
+}
+
 }  // namespace
 }  // namespace miv::qt

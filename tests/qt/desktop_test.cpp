@@ -47,7 +47,7 @@ class DesktopTest : public ::testing::Test {
 };
 
 TEST_F(DesktopTest, TheApplicationShowsItsBuiltIn32PixelIconIn16Colours) {
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("miv"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.miv_bilki.miv"));
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});

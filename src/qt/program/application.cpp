@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QTranslator>
 
 #include "program/application_identity.h"
 #include "widgets/units.h"
@@ -61,10 +64,23 @@ class ApplicationStyle : public QProxyStyle {
     }
 };
 
+// Qt's own texts (a text's context menu, for one) in Bulgarian, like the program's, whatever the
+// system's language: the file comes with qt6-translations-l10n; without it they stay English.
+void loadQtTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Bulgarian, QLocale::Bulgaria), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
 }  // namespace
 
 void setUpApplication(const FontSpec& font) {
     setApplicationIdentity();
+    loadQtTranslations();
     QApplication::setFont(toQFont(font));
     QApplication::setStyle(new ApplicationStyle);
 }

@@ -2,8 +2,9 @@
 
 namespace miv::qt {
 
-// The name of the program's desktop entry (miv.desktop) and of its icon in the icon theme.
-inline constexpr char kDesktopId[] = "miv";
+// The name of the program's installed desktop entry, its AppStream id (reverse-DNS, as software
+// centres want it); the icon in the icon theme keeps the short name "miv".
+inline constexpr char kDesktopId[] = "io.github.miv_bilki.miv";
 
 // Gives the application its icon (the built-in 32 x 32 picture of a leaf) for every window, and
 // the name of its desktop entry, so that task bars and window lists match the two. Call it once,
