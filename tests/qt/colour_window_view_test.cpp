@@ -13,6 +13,7 @@
 #include "forms/colour/appearance_store.h"
 #include "forms/colour/cwiat.h"
 #include "forms/main/miv.h"
+#include "shown_main_window.h"
 #include "views/colour_window_view.h"
 #include "views/main_window_view.h"
 #include "widgets/picture_view.h"
@@ -39,13 +40,8 @@ std::vector<QWidget*> tabChain(QWidget* from, std::size_t count) {
     return chain;
 }
 
-class ColourWindowViewTest : public ::testing::Test {
+class ColourWindowViewTest : public ::testing::Test, protected ShownMainWindow {
   protected:
-    ColourWindowViewTest() {
-        form.Form_Load();
-        view = std::make_unique<MainWindowView>(form);
-        view->show();
-    }
     ColourWindowView* chooseColor() {
         view->menuBar()->actions()[1]->trigger();
         return view->colourWindow();
@@ -62,9 +58,6 @@ class ColourWindowViewTest : public ::testing::Test {
         }
         return count;
     }
-
-    MIV form;
-    std::unique_ptr<MainWindowView> view;
 };
 
 TEST_F(ColourWindowViewTest, OpensModelessBesideTheMainWindowWithTheDesignedControls) {

@@ -9,6 +9,7 @@
 
 #include "forms/main/miv.h"
 #include "qt_printers.h"
+#include "shown_main_window.h"
 #include "views/main_window_view.h"
 #include "widgets/picture_view.h"
 #include "widgets/text_view.h"
@@ -16,33 +17,20 @@
 namespace miv::qt {
 namespace {
 
-class MainWindowViewTest : public ::testing::Test {
+class MainWindowViewTest : public ::testing::Test, protected ShownMainWindow {
   protected:
-    MainWindowViewTest() {
-        form.Form_Load();
-        view = std::make_unique<MainWindowView>(form);
-        view->show();
-    }
     void clickRow(QListWidget* list, int row) {
         const QRect rect = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    MIV form;
-    std::unique_ptr<MainWindowView> view;
 };
 
 TEST_F(MainWindowViewTest, ControlsStandAtTheirDesignGeometryInPixels) {
-    EXPECT_EQ(view->list(kLeft)->geometry(), QRect(8, 32, 236, 137));
-    EXPECT_EQ(view->list(kRight)->geometry(), QRect(251, 32, 372, 137));
-    EXPECT_EQ(view->list(kPairs)->geometry(), QRect(56, 176, 625, 99));
-    EXPECT_EQ(view->button(kIzbrah)->geometry(), QRect(80, 280, 81, 25));
-    EXPECT_EQ(view->button(kObqsni)->geometry(), QRect(648, 3, 81, 25));
-    EXPECT_EQ(view->countLabel()->geometry(), QRect(296, 0, 97, 25));
-    EXPECT_EQ(view->textBox()->geometry(), QRect(120, 312, 609, 137));
-    EXPECT_EQ(view->verdictBox()->geometry(), QRect(696, 208, 33, 33));
-    EXPECT_EQ(view->thumbnail()->geometry(), QRect(8, 312, 105, 89));
-    EXPECT_EQ(view->clientArea()->width(), 750);   // 11250 twips; any frame goes around it
-    EXPECT_EQ(view->clientArea()->height(), 467);  // the designed client height
+    for (const DesignedPlace& control : designedGeometry(*view)) {
+        EXPECT_EQ(control.widget->geometry(), control.geometry) << control.name;
+    }
+    EXPECT_EQ(view->clientArea()->width(), kDesignedClientWidth);
+    EXPECT_EQ(view->clientArea()->height(), kDesignedClientHeight);
     EXPECT_FALSE(view->verdictBox()->isVisible());
 }
 

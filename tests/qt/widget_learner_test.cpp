@@ -1,6 +1,6 @@
 // The random learner through the real widgets: mouse clicks and key presses on the main window,
 // checking after each one that every widget shows what its model holds and that the action
-// reached the form's handlers exactly once (or not at all, where the form must not react).
+// reached the form's own handlers exactly once (or not at all, where the form must not react).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -19,23 +19,31 @@
 #include "forms/colour/cwiat.h"
 #include "forms/main/miv.h"
 #include "qt_printers.h"
+#include "shown_main_window.h"
 #include "views/colour_window_view.h"
 #include "views/main_window_view.h"
 #include "views/picture_window_view.h"
 #include "widgets/picture_view.h"
 #include "widgets/text_view.h"
 #include "widgets/units.h"
+#include "wrapped_handlers.h"
 
 namespace miv::qt {
 namespace {
 
+using miv::testing::Miswiring;
+
 class WidgetLearner {
   public:
-    WidgetLearner() {
-        form_.Form_Load();
-        countHandlers();
-        view_ = std::make_unique<MainWindowView>(form_);
-        view_->show();
+    // Over the shown main window, whose handlers (after `miswiring`) are counted, the colour
+    // window's as it opens.
+    explicit WidgetLearner(const Miswiring& miswiring = {})
+        : host_(counter(), view_, miswiring.colourWindow) {
+        if (miswiring.mainWindow) {
+            miswiring.mainWindow(form_);
+        }
+        miv::testing::wrapHandlers(form_, counter());
+        form_.setHost(&host_);
     }
 
     // Runs one random action; returns what is wrong afterwards, or the empty text.
@@ -114,7 +122,6 @@ class WidgetLearner {
             QTest::mouseClick(menu, Qt::LeftButton, {},
                               menu->actionGeometry(menu->actions()[1]).center());
             if (opening) {
-                countColourWindowHandlers();
                 ++colourWindowsOpened_;
             }
             done = "menu Color";
@@ -161,23 +168,6 @@ class WidgetLearner {
         return 1;
     }
 
-    void countColourWindowHandlers() {
-        Cwiat* window = form_.colourWindow();
-        for (int k = 0; k < 3; ++k) {
-            window->Slider1[k].setClickHandler(counted([window, k] { window->Slider1_Scroll(k); }));
-        }
-        for (int t = 0; t < 4; ++t) {
-            window->Option1[t].setClickHandler(counted([window, t] { window->Option1_Click(t); }));
-        }
-        for (int i = 0; i < 2; ++i) {
-            window->List_font[i].setClickHandler(
-                counted([window, i] { window->List_font_Click(i); }));
-        }
-        window->mnu_zapis.setClickHandler(counted([window] { window->mnu_zapis_Click(); }));
-        window->mnu_Otkaz.setClickHandler(counted([window] { window->mnu_Otkaz_Click(); }));
-        window->form.setFrameCloseHandler(counted([window] { window->mnu_Otkaz_Click(); }));
-    }
-
     // The handler, counted when it comes straight from a widget (nested calls excluded).
     std::function<void()> counted(std::function<void()> handler) {
         return [this, handler] {
@@ -189,19 +179,11 @@ class WidgetLearner {
         };
     }
 
-    // Counts the handler calls that come straight from the widgets (nested ones excluded).
-    void countHandlers() {
-        for (int i = 0; i < 3; ++i) {
-            form_.Slowo[i].setClickHandler(counted([this, i] { form_.Slowo_Click(i); }));
-        }
-        for (int i = 0; i < 7; ++i) {
-            form_.dum_N[i].setClickHandler(counted([this, i] { form_.dum_N_Click(i); }));
-        }
-        for (int i = 0; i < 4; ++i) {
-            form_.Uprawl[i].setClickHandler(counted([this, i] { form_.Uprawl_Click(i); }));
-        }
-        form_.Grafika[0].setClickHandler(counted([this] { form_.Grafika_Click(0); }));
-        form_.Cwqt.setClickHandler(counted([this] { form_.Cwqt_Click(); }));
+    // Wraps each of the forms' own handlers in counted().
+    miv::testing::HandlerWrapper counter() {
+        return [this](const std::string& /*name*/, std::function<void()> original) {
+            return counted(std::move(original));
+        };
     }
 
     std::string checkColourWindow() const {
@@ -313,33 +295,69 @@ class WidgetLearner {
         return wrong.str();
     }
 
-    MIV form_;
-    std::unique_ptr<MainWindowView> view_;
+    ShownMainWindow shown_;
+    MIV& form_ = shown_.form;
+    MainWindowView* view_ = shown_.view.get();
+    miv::testing::WrappingHost host_;  // counts each colour window's handlers as it opens
     int handlerCalls_ = 0;
     int depth_ = 0;
     int totalCalls_ = 0;
     int colourWindowsOpened_ = 0;
 };
 
+// A seeded run of `steps` actions: what went wrong first (with the last actions before it), or
+// the empty text, and the handler calls and colour windows it made.
+struct WidgetLearnerRun {
+    std::string failure;
+    int totalCalls = 0;
+    int colourWindowsOpened = 0;
+};
+WidgetLearnerRun runWidgetLearner(std::uint32_t seed, int steps, const Miswiring& miswiring = {}) {
+    std::mt19937 rng(seed);
+    WidgetLearner learner(miswiring);
+    WidgetLearnerRun run;
+    std::vector<std::string> done;
+    for (int step = 0; step < steps && run.failure.empty(); ++step) {
+        done.emplace_back();
+        const std::string wrong = learner.act(rng, done.back());
+        if (!wrong.empty()) {
+            std::ostringstream trail;
+            for (std::size_t i = done.size() > 8 ? done.size() - 8 : 0; i < done.size(); ++i) {
+                trail << "\n  " << done[i];
+            }
+            run.failure = "seed " + std::to_string(seed) + ", action " + std::to_string(step) +
+                          ": " + wrong + "\nlast actions:" + trail.str();
+        }
+    }
+    run.totalCalls = learner.totalCalls();
+    run.colourWindowsOpened = learner.colourWindowsOpened();
+    return run;
+}
+
 TEST(WidgetLearner, EveryActionReachesTheFormOnceAndEveryWidgetMirrorsItsModel) {
     for (std::uint32_t seed : {11u, 12u, 13u, 14u}) {
-        std::mt19937 rng(seed);
-        WidgetLearner learner;
-        std::vector<std::string> done;
-        for (int step = 0; step < 750; ++step) {
-            done.emplace_back();
-            const std::string wrong = learner.act(rng, done.back());
-            if (!wrong.empty()) {
-                std::ostringstream trail;
-                for (std::size_t i = done.size() > 8 ? done.size() - 8 : 0; i < done.size(); ++i) {
-                    trail << "\n  " << done[i];
-                }
-                FAIL() << "seed " << seed << ", action " << step << ": " << wrong
-                       << "\nlast actions:" << trail.str();
-            }
-        }
-        EXPECT_GT(learner.totalCalls(), 400) << "seed " << seed;
-        EXPECT_GT(learner.colourWindowsOpened(), 3) << "seed " << seed;
+        const WidgetLearnerRun run = runWidgetLearner(seed, 750);
+        ASSERT_EQ(run.failure, "");
+        EXPECT_GT(run.totalCalls, 400) << "seed " << seed;
+        EXPECT_GT(run.colourWindowsOpened, 3) << "seed " << seed;
+    }
+}
+
+// The learner counts the calls of the forms' own handlers, so a control the form left without its
+// handler is noticed, in the main window and in the colour window.
+TEST(WidgetLearnerChecks, AControlLeftWithoutItsHandlerIsFound) {
+    const struct {
+        const char* what;
+        Miswiring miswiring;
+    } miswirings[] = {
+        {"\"Върни\" unbound", {[](MIV& form) { form.Uprawl[kWyrni].setClickHandler({}); }, {}}},
+        {"colour window's close box unbound",
+         {{}, [](Cwiat& window) { window.form.setFrameCloseHandler({}); }}},
+    };
+    for (const auto& planted : miswirings) {
+        const WidgetLearnerRun run = runWidgetLearner(11, 750, planted.miswiring);
+        EXPECT_NE(run.failure.find("0 handler calls, expected 1"), std::string::npos)
+            << planted.what << ": " << run.failure;
     }
 }
 

@@ -2,42 +2,28 @@
 // place and size of the normal scale, while the screen pixels it covers double.
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <QPixmap>
+#include <QWidget>
 
-#include "forms/main/miv.h"
+#include "shown_main_window.h"
 #include "views/main_window_view.h"
-#include "widgets/picture_view.h"
-#include "widgets/text_view.h"
 
 namespace miv::qt {
 namespace {
 
 TEST(MainWindowAtTwiceTheScale, ControlsKeepTheirGeometryWhileTheirScreenPixelsDouble) {
-    MIV form;
-    form.Form_Load();
-    MainWindowView view(form);
-    view.show();
+    const ShownMainWindow shown;
+    const MainWindowView& view = *shown.view;
     ASSERT_EQ(view.devicePixelRatio(), 2.0);
 
     // The geometry at the normal scale (twips / 15).
-    const std::vector<std::pair<QWidget*, QRect>> controls{
-        {view.list(0), QRect(8, 32, 236, 137)},      {view.list(1), QRect(251, 32, 372, 137)},
-        {view.list(2), QRect(56, 176, 625, 99)},     {view.button(0), QRect(80, 280, 81, 25)},
-        {view.button(1), QRect(312, 280, 81, 25)},   {view.button(2), QRect(560, 280, 81, 25)},
-        {view.button(3), QRect(648, 3, 81, 25)},     {view.countLabel(), QRect(296, 0, 97, 25)},
-        {view.textBox(), QRect(120, 312, 609, 137)}, {view.verdictBox(), QRect(696, 208, 33, 33)},
-        {view.thumbnail(), QRect(8, 312, 105, 89)},
-    };
-    EXPECT_EQ(view.clientArea()->width(), 750);  // the outer width; any frame goes around it
-    EXPECT_EQ(view.clientArea()->height(), 467);
-    for (const auto& [widget, geometry] : controls) {
-        SCOPED_TRACE(widget->metaObject()->className());
-        EXPECT_EQ(widget->geometry(), geometry);
-        const QPixmap pixels = widget->grab();
-        EXPECT_EQ(pixels.size(), geometry.size() * 2);
+    EXPECT_EQ(view.clientArea()->width(), kDesignedClientWidth);
+    EXPECT_EQ(view.clientArea()->height(), kDesignedClientHeight);
+    for (const DesignedPlace& control : designedGeometry(view)) {
+        SCOPED_TRACE(control.name);
+        EXPECT_EQ(control.widget->geometry(), control.geometry);
+        const QPixmap pixels = control.widget->grab();
+        EXPECT_EQ(pixels.size(), control.geometry.size() * 2);
         EXPECT_EQ(pixels.devicePixelRatio(), 2.0);
     }
 }
