@@ -1,11 +1,14 @@
 // plant_pictures: paints the plant pictures of the learning program and saves
-// them as baseline JPEG files 1.jpg ... 28.jpg in the given folder.
+// them as baseline JPEG files 1.jpg ... 28.jpg in the given folder, and the
+// same drawings at twice the resolution as 1@2x.jpg ... 28@2x.jpg (Qt's name
+// for a picture for screens with a device pixel ratio of 2).
 //
 //   plant_pictures OUTPUT_DIR [--sheet SHEET.png] [--only N,M,...]
 //
 // For every picture the JPEG quality is chosen so that the file lands close to
-// its target size. --sheet writes a 3x enlarged contact sheet that marks the
-// part shown as a thumbnail (red) and in the picture window (blue).
+// its target size; its 2x file is saved at that same quality. --sheet writes a
+// 3x enlarged contact sheet that marks the part shown as a thumbnail (red) and
+// in the picture window (blue).
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -30,15 +33,35 @@ constexpr int kThumbH = 89;
 constexpr int kWindowW = 113;
 constexpr int kWindowH = 121;
 
-QImage paint(const PlantPicture& plant) {
-    QImage img(plant.width, plant.height, QImage::Format_RGB32);
+// The plant drawn on width x height pixels times the scale: the same drawing in the same
+// coordinates, only the painter maps each unit to scale x scale pixels.
+QImage paint(const PlantPicture& plant, int scale) {
+    const QSize size(plant.width, plant.height);
+    QImage img(size * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    botany::paintBackground(p, img.size());
-    plant.draw(p, img.size());
+    p.scale(scale, scale);
+    botany::paintBackground(p, size);
+    plant.draw(p, size);
     p.end();
     return img;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// A baseline JFIF JPEG, 8 bits, 3 components, of the given pixel size.
+bool isExpectedJpeg(const QByteArray& bytes, int width, int height) {
+    const jpeg::Info info = jpeg::parse(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                        std::size_t(bytes.size()));
+    return info.isBaselineJfifRgb() && info.width == width && info.height == height;
 }
 
 QByteArray encode(const QImage& img, int quality) {
@@ -125,36 +148,35 @@ int main(int argc, char** argv) {
     int total = 0;
     int targetTotal = 0;
     bool allOk = true;
-    std::printf("%3s %-26s %9s %3s %6s %6s %6s  %s\n", "no", "plant", "size", "q", "bytes",
-                "target", "diff", "markers");
+    std::printf("%3s %-26s %9s %3s %6s %6s %6s %6s  %s\n", "no", "plant", "size", "q", "bytes",
+                "target", "diff", "@2x", "markers");
     std::vector<PlantPicture> chosen;
     for (const PlantPicture& plant : plantPictures()) {
         if (only.isEmpty() || only.contains(plant.number)) {
             chosen.push_back(plant);
         }
     }
+    int total2x = 0;
     for (const PlantPicture& plant : chosen) {
         int quality = 0;
-        QByteArray bytes = encodeNear(paint(plant), plant.targetBytes, &quality);
-        QFile f(dir + QString("/%1.jpg").arg(plant.number));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
+        const QByteArray bytes = encodeNear(paint(plant, 1), plant.targetBytes, &quality);
+        const QByteArray bytes2x = encode(paint(plant, 2), quality);
+        if (!writeFile(dir + QString("/%1.jpg").arg(plant.number), bytes) ||
+            !writeFile(dir + QString("/%1@2x.jpg").arg(plant.number), bytes2x)) {
             return 1;
         }
-        f.close();
-        jpeg::Info info = jpeg::parse(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                      std::size_t(bytes.size()));
-        bool ok =
-            info.isBaselineJfifRgb() && info.width == plant.width && info.height == plant.height;
+        const bool ok = isExpectedJpeg(bytes, plant.width, plant.height) &&
+                        isExpectedJpeg(bytes2x, 2 * plant.width, 2 * plant.height);
         allOk = allOk && ok;
         total += int(bytes.size());
+        total2x += int(bytes2x.size());
         targetTotal += plant.targetBytes;
         double diff = 100.0 * (bytes.size() - plant.targetBytes) / plant.targetBytes;
-        std::printf("%3d %-26s %4dx%-4d %3d %6d %6d %+5.1f%%  %s\n", plant.number, plant.name,
-                    info.width, info.height, quality, int(bytes.size()), plant.targetBytes, diff,
-                    ok ? "JFIF SOF0 8-bit 3 comp" : "WRONG");
+        std::printf("%3d %-26s %4dx%-4d %3d %6d %6d %+5.1f%% %6d  %s\n", plant.number, plant.name,
+                    plant.width, plant.height, quality, int(bytes.size()), plant.targetBytes, diff,
+                    int(bytes2x.size()), ok ? "JFIF SOF0 8-bit 3 comp" : "WRONG");
     }
-    std::printf("total %d bytes (target %d)\n", total, targetTotal);
+    std::printf("total %d bytes (target %d), @2x %d bytes\n", total, targetTotal, total2x);
     if (!sheetPath.isEmpty()) {
         writeSheet(dir, sheetPath, chosen);
     }
