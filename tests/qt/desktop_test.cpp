@@ -12,6 +12,7 @@
 
 #include "forms/main/miv.h"
 #include "program/application_identity.h"
+#include "shown_main_window.h"
 #include "views/main_window_view.h"
 #include "views/picture_window_view.h"
 #include "widgets/picture_view.h"
@@ -21,14 +22,9 @@ namespace miv::qt {
 namespace {
 
 // The main window as the program starts it.
-class DesktopTest : public ::testing::Test {
+class DesktopTest : public ::testing::Test, protected ShownMainWindow {
   protected:
-    DesktopTest() {
-        setApplicationIdentity();
-        form.Form_Load();
-        view = std::make_unique<MainWindowView>(form);
-        view->show();
-    }
+    DesktopTest() { setApplicationIdentity(); }
     // Activates the main window, focuses the widget and presses the key as the learner would:
     // the key goes to the active window, which hands it to its focus widget.
     void focusAndPress(QWidget* widget, Qt::Key key) {
@@ -42,8 +38,6 @@ class DesktopTest : public ::testing::Test {
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(object);
         return access != nullptr ? access->text(QAccessible::Name) : QString();
     }
-    MIV form;
-    std::unique_ptr<MainWindowView> view;
 };
 
 TEST_F(DesktopTest, TheApplicationShowsItsBuiltIn32PixelIconIn16Colours) {
