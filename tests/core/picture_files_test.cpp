@@ -3,11 +3,12 @@
 // MIV_PICTURE_DIR names the folder that holds 1.jpg ... 28.jpg.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "jpeg_markers.h"
 
 #ifndef MIV_PICTURE_DIR
 #error "MIV_PICTURE_DIR must name the folder with the picture files"
@@ -29,57 +30,6 @@ constexpr ExpectedPicture kPictures[] = {
     {25, 160, 120}, {26, 95, 160},  {27, 160, 120}, {28, 160, 120},
 };
 
-// What the header markers of a JPEG file say.
-struct JpegHeader {
-    bool soi = false;
-    bool jfif = false;
-    bool sof0 = false;
-    bool progressive = false;
-    int precision = 0;
-    int width = 0;
-    int height = 0;
-    int components = 0;
-};
-
-JpegHeader readHeader(const std::vector<unsigned char>& d) {
-    JpegHeader h;
-    if (d.size() < 4 || d[0] != 0xFF || d[1] != 0xD8) {
-        return h;
-    }
-    h.soi = true;
-    std::size_t pos = 2;
-    while (pos + 4 <= d.size() && d[pos] == 0xFF) {
-        const unsigned marker = d[pos + 1];
-        if (marker == 0xFF) {
-            ++pos;
-            continue;
-        }
-        if (marker == 0xDA || marker == 0xD9) {  // start of scan or end of image
-            break;
-        }
-        const std::size_t len = (std::size_t(d[pos + 2]) << 8) | d[pos + 3];
-        if (len < 2 || pos + 2 + len > d.size()) {
-            break;
-        }
-        const unsigned char* seg = d.data() + pos + 4;
-        if (marker == 0xE0 && len >= 7 && std::string(seg, seg + 5) == std::string("JFIF\0", 5)) {
-            h.jfif = true;
-        }
-        if (marker == 0xC2) {
-            h.progressive = true;
-        }
-        if ((marker == 0xC0 || marker == 0xC2) && len >= 8) {
-            h.sof0 = h.sof0 || marker == 0xC0;
-            h.precision = seg[0];
-            h.height = (seg[1] << 8) | seg[2];
-            h.width = (seg[3] << 8) | seg[4];
-            h.components = seg[5];
-        }
-        pos += 2 + len;
-    }
-    return h;
-}
-
 TEST(PictureFiles, AllAreBaselineJfifWithTheExpectedSize) {
     for (const ExpectedPicture& pic : kPictures) {
         const std::string path =
@@ -89,11 +39,13 @@ TEST(PictureFiles, AllAreBaselineJfifWithTheExpectedSize) {
         ASSERT_TRUE(in.good()) << "cannot open " << path;
         const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                                std::istreambuf_iterator<char>());
-        const JpegHeader h = readHeader(bytes);
+        const jpeg::Info h = jpeg::parse(bytes.data(), bytes.size());
+        EXPECT_EQ(h.error, "");
         EXPECT_TRUE(h.soi);
         EXPECT_TRUE(h.jfif);
-        EXPECT_TRUE(h.sof0);
+        EXPECT_TRUE(h.baseline);
         EXPECT_FALSE(h.progressive);
+        EXPECT_FALSE(h.otherFrame);
         EXPECT_EQ(h.precision, 8);
         EXPECT_EQ(h.components, 3);
         EXPECT_EQ(h.width, pic.width);
