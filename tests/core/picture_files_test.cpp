@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jpeg_markers.h"
+#include "picture_sizes.h"
 
 #ifndef MIV_PICTURE_DIR
 #error "MIV_PICTURE_DIR must name the folder with the picture files"
@@ -16,22 +17,8 @@
 
 namespace {
 
-struct ExpectedPicture {
-    int number;
-    int width;
-    int height;
-};
-
-constexpr ExpectedPicture kPictures[] = {
-    {1, 147, 110},  {2, 136, 160},  {3, 160, 113},  {4, 120, 160},  {5, 160, 120},  {6, 160, 119},
-    {7, 86, 160},   {8, 155, 160},  {9, 160, 134},  {10, 120, 160}, {11, 160, 120}, {12, 160, 120},
-    {13, 90, 160},  {14, 96, 160},  {15, 103, 160}, {16, 160, 120}, {17, 155, 160}, {18, 102, 160},
-    {19, 122, 160}, {20, 160, 120}, {21, 160, 120}, {22, 120, 160}, {23, 160, 129}, {24, 120, 160},
-    {25, 160, 120}, {26, 95, 160},  {27, 160, 120}, {28, 160, 120},
-};
-
 TEST(PictureFiles, AllAreBaselineJfifWithTheExpectedSize) {
-    for (const ExpectedPicture& pic : kPictures) {
+    for (const picture_files::PictureSize& pic : picture_files::kPictureSizes) {
         const std::string path =
             std::string(MIV_PICTURE_DIR) + "/" + std::to_string(pic.number) + ".jpg";
         SCOPED_TRACE("picture " + path);

@@ -2,6 +2,7 @@
 #include "plants.h"
 
 #include "botany.h"
+#include "picture_sizes.h"
 
 #include <QRadialGradient>
 
@@ -723,36 +724,47 @@ void drawHemlock(QPainter& p, const QSize&) {
     drawUmbel(p, QPointF(74, 40), u, rng);
 }
 
+namespace {
+
+// A catalogue row; the picture's size comes from the table the picture file test checks too.
+PlantPicture plant(int number, int targetBytes, const char* name,
+                   void (*draw)(QPainter& p, const QSize& size)) {
+    const picture_files::PictureSize size = picture_files::pictureSize(number);
+    return {number, size.width, size.height, targetBytes, name, draw};
+}
+
+}  // namespace
+
 const std::vector<PlantPicture>& plantPictures() {
     static const std::vector<PlantPicture> plants = {
-        {1, 147, 110, 6660, "Crataegus pentagyna", drawBlackHawthorn},
-        {2, 136, 160, 5656, "Trifolium pratense", drawRedClover},
-        {3, 160, 113, 6635, "Crataegus monogyna", drawCommonHawthorn},
-        {4, 120, 160, 7819, "Veronica", drawSpeedwell},
-        {5, 160, 120, 7885, "Asplenium scolopendrium", drawHartsTongue},
-        {6, 160, 119, 6323, "Verbena officinalis", drawVervain},
-        {7, 86, 160, 3185, "Tanacetum vulgare", drawTansy},
-        {8, 155, 160, 8307, "Aconitum", drawMonkshood},
-        {9, 160, 134, 7300, "Taraxacum", drawDandelion},
-        {10, 120, 160, 5458, "Ononis", drawRestharrow},
-        {11, 160, 120, 4949, "Althaea officinalis", drawMarshMallow},
-        {12, 160, 120, 7473, "Artemisia absinthium", drawWormwood},
-        {13, 90, 160, 5381, "Calendula", drawMarigold},
-        {14, 96, 160, 6235, "Conium maculatum", drawHemlock},
-        {15, 103, 160, 6714, "Sambucus nigra", drawElder},
-        {16, 160, 120, 6418, "Sambucus ebulus", drawDwarfElder},
-        {17, 155, 160, 10904, "Hedera helix", drawIvy},
-        {18, 102, 160, 5993, "Coriandrum sativum", drawCoriander},
-        {19, 122, 160, 9399, "Valerianaceae", drawValerian},
-        {20, 160, 120, 8315, "Ocimum basilicum", drawBasil},
-        {21, 160, 120, 6748, "Vaccinium myrtillus", drawBilberry},
-        {22, 120, 160, 7947, "Aloe", drawAloe},
-        {23, 160, 129, 8621, "Paeonia", drawPeony},
-        {24, 120, 160, 6158, "Matricaria chamomilla", drawChamomile},
-        {25, 160, 120, 8466, "Hypericum perforatum", drawStJohnsWort},
-        {26, 95, 160, 5854, "Mentha x piperita", drawPeppermint},
-        {27, 160, 120, 6985, "Thymus", drawThyme},
-        {28, 160, 120, 7663, "Tilia", drawLinden},
+        plant(1, 6660, "Crataegus pentagyna", drawBlackHawthorn),
+        plant(2, 5656, "Trifolium pratense", drawRedClover),
+        plant(3, 6635, "Crataegus monogyna", drawCommonHawthorn),
+        plant(4, 7819, "Veronica", drawSpeedwell),
+        plant(5, 7885, "Asplenium scolopendrium", drawHartsTongue),
+        plant(6, 6323, "Verbena officinalis", drawVervain),
+        plant(7, 3185, "Tanacetum vulgare", drawTansy),
+        plant(8, 8307, "Aconitum", drawMonkshood),
+        plant(9, 7300, "Taraxacum", drawDandelion),
+        plant(10, 5458, "Ononis", drawRestharrow),
+        plant(11, 4949, "Althaea officinalis", drawMarshMallow),
+        plant(12, 7473, "Artemisia absinthium", drawWormwood),
+        plant(13, 5381, "Calendula", drawMarigold),
+        plant(14, 6235, "Conium maculatum", drawHemlock),
+        plant(15, 6714, "Sambucus nigra", drawElder),
+        plant(16, 6418, "Sambucus ebulus", drawDwarfElder),
+        plant(17, 10904, "Hedera helix", drawIvy),
+        plant(18, 5993, "Coriandrum sativum", drawCoriander),
+        plant(19, 9399, "Valerianaceae", drawValerian),
+        plant(20, 8315, "Ocimum basilicum", drawBasil),
+        plant(21, 6748, "Vaccinium myrtillus", drawBilberry),
+        plant(22, 7947, "Aloe", drawAloe),
+        plant(23, 8621, "Paeonia", drawPeony),
+        plant(24, 6158, "Matricaria chamomilla", drawChamomile),
+        plant(25, 8466, "Hypericum perforatum", drawStJohnsWort),
+        plant(26, 5854, "Mentha x piperita", drawPeppermint),
+        plant(27, 6985, "Thymus", drawThyme),
+        plant(28, 7663, "Tilia", drawLinden),
     };
     return plants;
 }

@@ -1,4 +1,5 @@
-// The catalogue of plant pictures: size, target file size and drawing function.
+// The catalogue of plant pictures: size (from picture_sizes.h), target file size and drawing
+// function.
 #pragma once
 
 #include <QPainter>
