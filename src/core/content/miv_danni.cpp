@@ -104,10 +104,10 @@ const char* const kInstruction =
 
 MIV_danni makeBuiltIn() {
     MIV_danni content;
-    content.Danni[0] = leftItems();
-    content.Danni[1] = rightItems();
-    content.Danni[3] = titleAndLayout();
-    content.Otgowor[0] = explanationFlags();
+    content.Danni[kLeft] = leftItems();
+    content.Danni[kRight] = rightItems();
+    content.Danni[kTitleAndLayout] = titleAndLayout();
+    content.Otgowor[kExplanationFlags] = explanationFlags();
     for (int n = 1; n <= 30; ++n) {
         content.Otgowor[n] = explanationLines(n);
     }

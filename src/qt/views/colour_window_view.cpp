@@ -10,6 +10,7 @@
 
 #include "bindings/bindings.h"
 #include "bindings/window_binding.h"
+#include "forms/colour/appearance_store.h"
 #include "widgets/picture_view.h"
 #include "widgets/units.h"
 
@@ -62,17 +63,24 @@ void ColourWindowView::buildControls() {
 
     sizeList_ = new QListWidget(client);
     sizeList_->setAccessibleName(QStringLiteral("Размер на шрифта"));
-    bindList(model_.List_font[1], sizeList_);
+    bindList(model_.List_font[kFontSizes], sizeList_);
 
     sample_ = new QLineEdit(client);
     sample_->setAccessibleName(QStringLiteral("Образец на шрифта и цветовете"));
-    bindTextBox(model_.Text_Cv[0], sample_);
+    bindTextBox(model_.Text_Cv[kSample], sample_);
     sample_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void ColourWindowView::setTabOrder() {
-    const std::array<QWidget*, 9> order{swatch_, sliders_[0], sliders_[1], sliders_[2], sizeList_,
-                                        sample_, options_[0], options_[1], options_[2]};
+    const std::array<QWidget*, 9> order{swatch_,
+                                        sliders_[kRed],
+                                        sliders_[kGreen],
+                                        sliders_[kBlue],
+                                        sizeList_,
+                                        sample_,
+                                        options_[AppearanceStore::kFormBack],
+                                        options_[AppearanceStore::kTextBack],
+                                        options_[AppearanceStore::kTextInk]};
     for (std::size_t i = 0; i + 1 < order.size(); ++i) {
         QWidget::setTabOrder(order[i], order[i + 1]);
     }

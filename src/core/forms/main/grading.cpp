@@ -17,11 +17,11 @@ constexpr ColourValue kWrongColour = 255;      // pure red
 // from Werni, so an explanation given during the test costs one correct combination; the per
 // cent shown never falls below 0.
 void MIV::Oceni_test() {
-    const int16 last = Slowo[2].count() - 1;
+    const int16 last = Slowo[kPairs].count() - 1;
     const double k = leadingNumber(Nastroiki.item(0));
     for (int i = 0; i <= last; ++i) {
-        const int16 left = leadingInt16(dum_N[2].item(i));
-        const int16 right = leadingInt16(dum_N[3].item(i));
+        const int16 left = leadingInt16(dum_N[kPairLeftNumbers].item(i));
+        const int16 right = leadingInt16(dum_N[kPairRightNumbers].item(i));
         if (left == right && left >= 1 && left <= k) {
             ++Werni;
         }
@@ -29,33 +29,33 @@ void MIV::Oceni_test() {
     const double share = k > 0 ? std::max(0.0, Werni * 100.0 / k) : 0.0;
     const int16 percent = toInt16(share);
 
-    Uprawl[0].setEnabled(false);
-    Uprawl[1].setEnabled(false);
+    Uprawl[kIzbrah].setEnabled(false);
+    Uprawl[kWyrni].setEnabled(false);
     Ndapis.setCaption("Верни: " + decimalText(percent) + "%");
-    if (Slowo[2].count() >= 1) {
-        Slowo[2].setListIndex(0);
+    if (Slowo[kPairs].count() >= 1) {
+        Slowo[kPairs].setListIndex(0);
     }
-    Slowo_Click(2);
-    Prowerka[1].setVisible(true);
+    Slowo_Click(kPairs);
+    Prowerka[kVerdictBox].setVisible(true);
 }
 
 // The selected chosen pair becomes the current item; its verdict goes into the verdict box (seen
 // only once grading has shown it) and the text box is emptied for the next explanation.
 void MIV::reviewSelectedPair() {
-    const int p = Slowo[2].listIndex();
+    const int p = Slowo[kPairs].listIndex();
     if (p == -1) {
         return;
     }
-    Prowerka[0].setText("");
-    dum_N[2].setListIndex(p);
-    Tekusht_nomer = leadingInt16(dum_N[2].item(p));
+    Prowerka[kTextBox].setText("");
+    dum_N[kPairLeftNumbers].setListIndex(p);
+    Tekusht_nomer = leadingInt16(dum_N[kPairLeftNumbers].item(p));
     Smeni_kartinka(Tekusht_nomer);
-    if (dum_N[2].item(p) == dum_N[3].item(p)) {
-        Prowerka[1].setBackColour(kCorrectColour);
-        Prowerka[1].setText("ДА");
+    if (dum_N[kPairLeftNumbers].item(p) == dum_N[kPairRightNumbers].item(p)) {
+        Prowerka[kVerdictBox].setBackColour(kCorrectColour);
+        Prowerka[kVerdictBox].setText("ДА");
     } else {
-        Prowerka[1].setBackColour(kWrongColour);
-        Prowerka[1].setText("НЕ");
+        Prowerka[kVerdictBox].setBackColour(kWrongColour);
+        Prowerka[kVerdictBox].setText("НЕ");
     }
 }
 

@@ -7,34 +7,34 @@ namespace miv {
 void MIV::Uprawl_Click(int Index) {
     Razreshi_ocenka();
     switch (Index) {
-        case 0:
+        case kIzbrah:
             Dobawi_dwoika();
             break;
-        case 1:
+        case kWyrni:
             Wyrni_dwoika();
             break;
-        case 2:
-            if (Slowo[2].count() == 0) {
+        case kOceni:
+            if (Slowo[kPairs].count() == 0) {
                 return;
             }
             Oceni_test();
-            Uprawl[3].setEnabled(true);
-            Uprawl[2].setEnabled(false);
+            Uprawl[kObqsni].setEnabled(true);
+            Uprawl[kOceni].setEnabled(false);
             break;
-        case 3:
-            if (Uprawl[0].enabled()) {  // the test is still running: explain once
-                if (Slowo[0].listIndex() == -1 || Slowo[1].listIndex() == -1) {
+        case kObqsni:
+            if (Uprawl[kIzbrah].enabled()) {  // the test is still running: explain once
+                if (Slowo[kLeft].listIndex() == -1 || Slowo[kRight].listIndex() == -1) {
                     return;
                 }
                 if (Obqsni_izbor()) {
-                    Uprawl[3].setEnabled(false);
+                    Uprawl[kObqsni].setEnabled(false);
                 }
             } else {  // graded: explain the selected chosen pair
-                if (Slowo[2].listIndex() == -1) {
+                if (Slowo[kPairs].listIndex() == -1) {
                     return;
                 }
                 Obqsni_otgowor();
-                Uprawl[2].setEnabled(false);
+                Uprawl[kOceni].setEnabled(false);
             }
             break;
         default:
@@ -43,18 +43,18 @@ void MIV::Uprawl_Click(int Index) {
 }
 
 void MIV::Dobawi_dwoika() {
-    const int l = Slowo[0].listIndex();
-    const int r = Slowo[1].listIndex();
+    const int l = Slowo[kLeft].listIndex();
+    const int r = Slowo[kRight].listIndex();
     if (l == -1 || r == -1) {
         return;
     }
-    Slowo[2].addItem(Slowo[0].item(l) + " " + Slowo[1].item(r));
-    dum_N[2].addItem(dum_N[0].item(l));
-    dum_N[3].addItem(dum_N[1].item(r));
-    Slowo[0].removeItem(l);
-    Slowo[1].removeItem(r);
-    dum_N[0].removeItem(l);
-    dum_N[1].removeItem(r);
+    Slowo[kPairs].addItem(Slowo[kLeft].item(l) + " " + Slowo[kRight].item(r));
+    dum_N[kPairLeftNumbers].addItem(dum_N[kLeft].item(l));
+    dum_N[kPairRightNumbers].addItem(dum_N[kRight].item(r));
+    Slowo[kLeft].removeItem(l);
+    Slowo[kRight].removeItem(r);
+    dum_N[kLeft].removeItem(l);
+    dum_N[kRight].removeItem(r);
     Ostawashti();
 }
 
@@ -62,13 +62,13 @@ void MIV::Dobawi_dwoika() {
 // sorted place and an empty placeholder (read past the end of the content list), which sorts
 // first. Renumbering gives the placeholder a number too; both placeholders then leave again.
 void MIV::Wyrni_dwoika() {
-    const int a = Slowo[2].listIndex();
+    const int a = Slowo[kPairs].listIndex();
     if (a == -1) {
         return;
     }
-    for (int side = 0; side < 2; ++side) {
-        const ItemList& table = dum_N[4 + side];
-        const std::string number = dum_N[2 + side].item(a);
+    for (int side = kLeft; side <= kRight; ++side) {
+        const ItemList& table = dum_N[kLeftNumbering + side];
+        const std::string number = dum_N[kPairLeftNumbers + side].item(a);
         const int16 bound = table.count();
         for (int i = 0; i < bound; ++i) {
             if (table.item(i) == number) {
@@ -76,36 +76,36 @@ void MIV::Wyrni_dwoika() {
             }
         }
     }
-    dum_N[2].removeItem(a);
-    dum_N[3].removeItem(a);
+    dum_N[kPairLeftNumbers].removeItem(a);
+    dum_N[kPairRightNumbers].removeItem(a);
 
-    const int v = Slowo[2].listIndex();
-    Slowo[2].removeItem(v);
-    if (v < Slowo[2].count()) {
-        Slowo[2].setListIndex(v);
+    const int v = Slowo[kPairs].listIndex();
+    Slowo[kPairs].removeItem(v);
+    if (v < Slowo[kPairs].count()) {
+        Slowo[kPairs].setListIndex(v);
     }
     Nomerirai();
-    Slowo[0].removeItem(0);
-    Slowo[1].removeItem(0);
-    dum_N[0].removeItem(0);
-    dum_N[1].removeItem(0);
+    Slowo[kLeft].removeItem(0);
+    Slowo[kRight].removeItem(0);
+    dum_N[kLeft].removeItem(0);
+    dum_N[kRight].removeItem(0);
     Ostawashti();
-    if (Slowo[2].listIndex() == -1 && Slowo[2].count() > 0) {
-        Slowo[2].setListIndex(Slowo[2].count() - 1);
+    if (Slowo[kPairs].listIndex() == -1 && Slowo[kPairs].count() > 0) {
+        Slowo[kPairs].setListIndex(Slowo[kPairs].count() - 1);
     }
 }
 
 void MIV::Slowo_Click(int Index) {
     switch (Index) {
-        case 0:
-            dum_N[0].setListIndex(Slowo[0].listIndex());
-            Tekusht_nomer = leadingInt16(dum_N[0].item(dum_N[0].listIndex()));
+        case kLeft:
+            dum_N[kLeft].setListIndex(Slowo[kLeft].listIndex());
+            Tekusht_nomer = leadingInt16(dum_N[kLeft].item(dum_N[kLeft].listIndex()));
             Smeni_kartinka(Tekusht_nomer);
             break;
-        case 1:
-            dum_N[1].setListIndex(Slowo[1].listIndex());
+        case kRight:
+            dum_N[kRight].setListIndex(Slowo[kRight].listIndex());
             break;
-        case 2:
+        case kPairs:
             reviewSelectedPair();
             break;
         default:
@@ -114,7 +114,7 @@ void MIV::Slowo_Click(int Index) {
 }
 
 void MIV::dum_N_Click(int Index) {
-    if (Index == 0 || Index == 1) {
+    if (Index == kLeft || Index == kRight) {
         Slowo[Index].setListIndex(dum_N[Index].listIndex());
     }
 }

@@ -42,12 +42,12 @@ void numberEntries(const ItemList& visible, const ContentList& content, const It
 }  // namespace
 
 void MIV::Zaredi_nomera() {
-    fillNumberingTable(dum_N[4], content_.Danni[0].count());
-    fillNumberingTable(dum_N[5], content_.Danni[1].count());
+    fillNumberingTable(dum_N[kLeftNumbering], content_.Danni[kLeft].count());
+    fillNumberingTable(dum_N[kRightNumbering], content_.Danni[kRight].count());
 }
 
 void MIV::Zaredi_spisyci() {
-    for (int side = 0; side < 2; ++side) {
+    for (int side = kLeft; side <= kRight; ++side) {
         const ContentList& items = content_.Danni[side];
         for (int i = 0; i < items.count(); ++i) {
             Slowo[side].addItem(items.entry(i));
@@ -56,19 +56,19 @@ void MIV::Zaredi_spisyci() {
 }
 
 void MIV::Nomerirai() {
-    numberEntries(Slowo[0], content_.Danni[0], dum_N[4], dum_N[0]);
-    numberEntries(Slowo[1], content_.Danni[1], dum_N[5], dum_N[1]);
+    numberEntries(Slowo[kLeft], content_.Danni[kLeft], dum_N[kLeftNumbering], dum_N[kLeft]);
+    numberEntries(Slowo[kRight], content_.Danni[kRight], dum_N[kRightNumbering], dum_N[kRight]);
 }
 
 void MIV::Ostawashti() {
-    const int16 remaining = std::min(Slowo[0].count(), Slowo[1].count());
+    const int16 remaining = std::min(Slowo[kLeft].count(), Slowo[kRight].count());
     Ndapis.setCaption("Остават: " + decimalText(remaining));
 }
 
 void MIV::Razreshi_ocenka() {
-    const int pairs = Slowo[2].count();
-    const int rightLeft = Slowo[1].count();
-    Uprawl[2].setEnabled(pairs >= 3 * rightLeft);
+    const int pairs = Slowo[kPairs].count();
+    const int rightLeft = Slowo[kRight].count();
+    Uprawl[kOceni].setEnabled(pairs >= 3 * rightLeft);
 }
 
 }  // namespace miv
