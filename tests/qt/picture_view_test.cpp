@@ -5,6 +5,7 @@
 
 #include "forms/main/miv.h"
 #include "qt_printers.h"
+#include "shown_main_window.h"
 #include "views/main_window_view.h"
 #include "views/picture_window_view.h"
 #include "widgets/picture_view.h"
@@ -34,16 +35,7 @@ TEST(PictureViews, EveryBuiltInPictureIsEmbeddedAndDecodes) {
     EXPECT_TRUE(pictureImage(29).isNull());
 }
 
-class PictureWindowTest : public ::testing::Test {
-  protected:
-    PictureWindowTest() {
-        form.Form_Load();
-        view = std::make_unique<MainWindowView>(form);
-        view->show();
-    }
-    MIV form;
-    std::unique_ptr<MainWindowView> view;
-};
+class PictureWindowTest : public ::testing::Test, protected ShownMainWindow {};
 
 TEST_F(PictureWindowTest, ThumbnailShowsTheTopLeftOfThePictureUnscaled) {
     EXPECT_EQ(view->thumbnail()->picture(), 22);
