@@ -25,6 +25,17 @@
 
 namespace {
 
+using miv::kGreen;
+using miv::kIzbrah;
+using miv::kLeft;
+using miv::kObqsni;
+using miv::kOceni;
+using miv::kPairs;
+using miv::kRed;
+using miv::kRight;
+using miv::kThumbnail;
+using miv::kWyrni;
+
 // Delivers everything pending, above all the repaint of the widgets that changed and the delayed
 // layouts of the item views, until nothing is left (one pass may leave a layout behind).
 void settle() {
@@ -46,13 +57,13 @@ struct Session {
     }
 
     void selectFirstItems() {
-        form.Slowo[0].setListIndex(0);
-        form.Slowo[1].setListIndex(0);
+        form.Slowo[kLeft].setListIndex(0);
+        form.Slowo[kRight].setListIndex(0);
     }
     void formPairs(int count) {
         for (int i = 0; i < count; ++i) {
             selectFirstItems();
-            form.Uprawl[0].click();
+            form.Uprawl[kIzbrah].click();
         }
     }
 };
@@ -97,13 +108,13 @@ void FormPair(benchmark::State& state) {
     measure(
         state, __func__, false,
         [](Session& s) {
-            if (s.form.Slowo[2].count() > 0) {
-                s.form.Slowo[2].setListIndex(s.form.Slowo[2].count() - 1);
-                s.form.Uprawl[1].click();
+            if (s.form.Slowo[kPairs].count() > 0) {
+                s.form.Slowo[kPairs].setListIndex(s.form.Slowo[kPairs].count() - 1);
+                s.form.Uprawl[kWyrni].click();
             }
             s.selectFirstItems();
         },
-        [](Session& s) { s.form.Uprawl[0].click(); });
+        [](Session& s) { s.form.Uprawl[kIzbrah].click(); });
 }
 
 // "Върни" on the chosen pair just formed.
@@ -112,16 +123,16 @@ void TakePairBack(benchmark::State& state) {
         state, __func__, false,
         [](Session& s) {
             s.formPairs(1);
-            s.form.Slowo[2].setListIndex(s.form.Slowo[2].count() - 1);
+            s.form.Slowo[kPairs].setListIndex(s.form.Slowo[kPairs].count() - 1);
         },
-        [](Session& s) { s.form.Uprawl[1].click(); });
+        [](Session& s) { s.form.Uprawl[kWyrni].click(); });
 }
 
 // "Оцени" after all 23 pairs are formed.
 void Grade23Pairs(benchmark::State& state) {
     measure(
         state, __func__, true, [](Session& s) { s.formPairs(23); },
-        [](Session& s) { s.form.Uprawl[2].click(); });
+        [](Session& s) { s.form.Uprawl[kOceni].click(); });
 }
 
 // "Обясни" during the test: it forms the selected pair and explains it.
@@ -129,10 +140,10 @@ void ExplainDuringTest(benchmark::State& state) {
     measure(
         state, __func__, true,
         [](Session& s) {
-            s.form.Slowo[0].setListIndex(5);
-            s.form.Slowo[1].setListIndex(7);
+            s.form.Slowo[kLeft].setListIndex(5);
+            s.form.Slowo[kRight].setListIndex(7);
         },
-        [](Session& s) { s.form.Uprawl[3].click(); });
+        [](Session& s) { s.form.Uprawl[kObqsni].click(); });
 }
 
 // "Обясни" after grading, on the selected chosen pair (the next one each time).
@@ -141,14 +152,14 @@ void ExplainGradedPair(benchmark::State& state) {
     measure(
         state, __func__, false,
         [&pair](Session& s) {
-            if (s.form.Uprawl[0].enabled()) {
+            if (s.form.Uprawl[kIzbrah].enabled()) {
                 s.formPairs(23);
-                s.form.Uprawl[2].click();
+                s.form.Uprawl[kOceni].click();
             }
-            pair = (pair + 1) % s.form.Slowo[2].count();
-            s.form.Slowo[2].setListIndex(pair);
+            pair = (pair + 1) % s.form.Slowo[kPairs].count();
+            s.form.Slowo[kPairs].setListIndex(pair);
         },
-        [](Session& s) { s.form.Uprawl[3].click(); });
+        [](Session& s) { s.form.Uprawl[kObqsni].click(); });
 }
 
 // A click on an item of the left list: the thumbnail follows it.
@@ -156,7 +167,7 @@ void SelectLeftItem(benchmark::State& state) {
     int row = 0;
     measure(
         state, __func__, false, [&row](Session&) { row = (row + 1) % 23; },
-        [&row](Session& s) { s.form.Slowo[0].setListIndex(row); });
+        [&row](Session& s) { s.form.Slowo[kLeft].setListIndex(row); });
 }
 
 // A click on the thumbnail opens the picture window; the setup hides it again.
@@ -168,13 +179,14 @@ void OpenPictureWindow(benchmark::State& state) {
                 s.form.pictureWindow()->window.hide();
             }
         },
-        [](Session& s) { s.form.Grafika[0].click(); });
+        [](Session& s) { s.form.Grafika[kThumbnail].click(); });
 }
 
 // The first click on the thumbnail after the start.
 void OpenPictureWindowFirstTime(benchmark::State& state) {
     measure(
-        state, __func__, true, [](Session&) {}, [](Session& s) { s.form.Grafika[0].click(); });
+        state, __func__, true, [](Session&) {},
+        [](Session& s) { s.form.Grafika[kThumbnail].click(); });
 }
 
 // The colour window, opened through "Color" as the learner does.
@@ -207,7 +219,7 @@ void MoveSlider(benchmark::State& state) {
             openColourWindow(s);
             value = (value + 37) % 256;
         },
-        [&value](Session& s) { s.form.colourWindow()->Slider1[0].userMoved(value); });
+        [&value](Session& s) { s.form.colourWindow()->Slider1[kRed].userMoved(value); });
 }
 
 // "Запис" after a slider move: the main window takes the new colours, the colour window closes.
@@ -218,7 +230,7 @@ void SaveColours(benchmark::State& state) {
         [&value](Session& s) {
             miv::Cwiat& colours = openColourWindow(s);
             value = (value + 37) % 256;
-            colours.Slider1[1].userMoved(value);
+            colours.Slider1[kGreen].userMoved(value);
         },
         [](Session& s) { s.form.colourWindow()->mnu_zapis.click(); });
 }

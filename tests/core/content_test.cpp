@@ -11,36 +11,37 @@ namespace {
 const MIV_danni& content = MIV_danni::builtIn();
 
 TEST(BuiltInContent, HoldsTheTwentyThreePairsExactly) {
-    ASSERT_EQ(content.Danni[0].count(), 23);
-    ASSERT_EQ(content.Danni[1].count(), 23);
-    EXPECT_EQ(content.Danni[0].entry(0), "Черен глог");
-    EXPECT_EQ(content.Danni[1].entry(0), "Crataegus pentagyna");
-    EXPECT_EQ(content.Danni[0].entry(21), "Алое, сабур");
-    EXPECT_EQ(content.Danni[1].entry(22), "Paeonia");
+    ASSERT_EQ(content.Danni[kLeft].count(), 23);
+    ASSERT_EQ(content.Danni[kRight].count(), 23);
+    EXPECT_EQ(content.Danni[kLeft].entry(0), "Черен глог");
+    EXPECT_EQ(content.Danni[kRight].entry(0), "Crataegus pentagyna");
+    EXPECT_EQ(content.Danni[kLeft].entry(21), "Алое, сабур");
+    EXPECT_EQ(content.Danni[kRight].entry(22), "Paeonia");
     // Trailing and doubled blanks are part of the texts.
-    EXPECT_EQ(content.Danni[0].entry(9), "Гръмотрън ");
-    EXPECT_EQ(content.Danni[0].entry(12), "Невен ");
-    EXPECT_EQ(content.Danni[0].entry(11), "Обикновен,  бял пелин");
-    EXPECT_EQ(content.Danni[1].entry(1), "Trifolium pratense ");
-    EXPECT_EQ(content.Danni[1].entry(6), "Tanacetum vulgare ");
-    EXPECT_EQ(content.Danni[1].entry(20), "Vaccinium myrtillus ");
-    EXPECT_EQ(content.Danni[0].entry(23), "");  // past the end
-    EXPECT_EQ(content.Danni[2].count(), 0);
+    EXPECT_EQ(content.Danni[kLeft].entry(9), "Гръмотрън ");
+    EXPECT_EQ(content.Danni[kLeft].entry(12), "Невен ");
+    EXPECT_EQ(content.Danni[kLeft].entry(11), "Обикновен,  бял пелин");
+    EXPECT_EQ(content.Danni[kRight].entry(1), "Trifolium pratense ");
+    EXPECT_EQ(content.Danni[kRight].entry(6), "Tanacetum vulgare ");
+    EXPECT_EQ(content.Danni[kRight].entry(20), "Vaccinium myrtillus ");
+    EXPECT_EQ(content.Danni[kLeft].entry(23), "");  // past the end
+    EXPECT_EQ(content.Danni[2].count(), 0);         // Danni(2) is not used
 }
 
 TEST(BuiltInContent, TitleAndLayoutNumbers) {
-    const ContentList& layout = content.Danni[3];
+    const ContentList& layout = content.Danni[kTitleAndLayout];
     ASSERT_EQ(layout.count(), 6);
-    EXPECT_EQ(layout.entry(0), std::string(kSiteAddress) + " MIV по Биология - билки в България");
-    EXPECT_EQ(layout.entry(1), "11250");
-    EXPECT_EQ(layout.entry(2), "120");
-    EXPECT_EQ(layout.entry(3), "3535");
-    EXPECT_EQ(layout.entry(4), "3760");
-    EXPECT_EQ(layout.entry(5), "5575");
+    EXPECT_EQ(layout.entry(kTitle),
+              std::string(kSiteAddress) + " MIV по Биология - билки в България");
+    EXPECT_EQ(layout.entry(kOuterWidth), "11250");
+    EXPECT_EQ(layout.entry(kLeftListLeft), "120");
+    EXPECT_EQ(layout.entry(kLeftListWidth), "3535");
+    EXPECT_EQ(layout.entry(kRightListLeft), "3760");
+    EXPECT_EQ(layout.entry(kRightListWidth), "5575");
 }
 
 TEST(BuiltInContent, ExplanationFlagsAndLines) {
-    const ContentList& flags = content.Otgowor[0];
+    const ContentList& flags = content.Otgowor[kExplanationFlags];
     ASSERT_EQ(flags.count(), 42);
     EXPECT_EQ(flags.entry(0), "Ima li obqsneniq");
     for (int n = 1; n <= 41; ++n) {

@@ -19,12 +19,14 @@ TEST(Explanation, RelationLineOfAnItemExactly) {
     MIV form;
     form.Form_Load();
     form.Obqsni_dwoika(1);
-    EXPECT_EQ(form.Prowerka[0].text(), "\r\n\"Черен глог\" е във връзка с \"Crataegus pentagyna\"");
+    EXPECT_EQ(form.Prowerka[kTextBox].text(),
+              "\r\n\"Черен глог\" е във връзка с \"Crataegus pentagyna\"");
     form.Obqsni_dwoika(2);
-    EXPECT_EQ(form.Prowerka[0].text(), relation("Червена детелина", "Trifolium pratense "));
+    EXPECT_EQ(form.Prowerka[kTextBox].text(), relation("Червена детелина", "Trifolium pratense "));
     form.Obqsni_dwoika(12);
-    EXPECT_EQ(form.Prowerka[0].text(), relation("Обикновен,  бял пелин", "Artemisia absinthium"));
-    EXPECT_EQ(form.Grafika[0].picture(), 12);
+    EXPECT_EQ(form.Prowerka[kTextBox].text(),
+              relation("Обикновен,  бял пелин", "Artemisia absinthium"));
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 12);
 }
 
 TEST(Explanation, FlaggedItemGetsItsLinesFromTheHeadingOn) {
@@ -36,13 +38,13 @@ TEST(Explanation, FlaggedItemGetsItsLinesFromTheHeadingOn) {
     for (int i = 0; i < 19; ++i) {
         expected += "\r\n1";
     }
-    EXPECT_EQ(form.Prowerka[0].text(), expected);  // 22 lines: empty, relation, 20 lines
+    EXPECT_EQ(form.Prowerka[kTextBox].text(), expected);  // 22 lines: empty, relation, 20 lines
 
     const MIV_danni six = testing::withFlag(6, "2");
     MIV other(six);
     other.Form_Load();
     other.Obqsni_dwoika(6);
-    const std::string& text = other.Prowerka[0].text();
+    const std::string& text = other.Prowerka[kTextBox].text();
     EXPECT_EQ(text.substr(text.size() - 6), "\r\n6\r\n5");
 }
 
@@ -52,7 +54,7 @@ TEST(Explanation, FlagsThatDoNotReadAboveZeroAddNothing) {
         MIV form(content);
         form.Form_Load();
         form.Obqsni_dwoika(3);
-        EXPECT_EQ(form.Prowerka[0].text(), relation("Обикновен глог", "Crataegus monogyna"))
+        EXPECT_EQ(form.Prowerka[kTextBox].text(), relation("Обикновен глог", "Crataegus monogyna"))
             << '"' << flag << '"';
     }
 }
@@ -61,25 +63,26 @@ TEST(Explanation, DuringTheTestItFormsThePairOfTheSelectionsAndExplainsTheLeftIt
     MIV form;
     form.Form_Load();
     form.pictureWindow()->window.show();
-    selectText(form, 1, "Paeonia");  // "Алое, сабур" selected since start-up
-    form.Uprawl[3].click();
+    selectText(form, kRight, "Paeonia");  // "Алое, сабур" selected since start-up
+    form.Uprawl[kObqsni].click();
 
-    EXPECT_EQ(form.Prowerka[0].text(), relation("Алое, сабур", "Aloe"));
-    EXPECT_EQ(form.Slowo[2].items(), std::vector<std::string>{"Алое, сабур Paeonia"});
-    EXPECT_EQ(form.Slowo[0].listIndex(), -1);
-    EXPECT_EQ(form.Slowo[1].listIndex(), -1);
-    EXPECT_EQ(form.Grafika[0].picture(), 22);
+    EXPECT_EQ(form.Prowerka[kTextBox].text(), relation("Алое, сабур", "Aloe"));
+    EXPECT_EQ(form.Slowo[kPairs].items(), std::vector<std::string>{"Алое, сабур Paeonia"});
+    EXPECT_EQ(form.Slowo[kLeft].listIndex(), -1);
+    EXPECT_EQ(form.Slowo[kRight].listIndex(), -1);
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 22);
     EXPECT_FALSE(form.pictureWindow()->window.shown());
-    EXPECT_FALSE(form.Uprawl[3].enabled());
+    EXPECT_FALSE(form.Uprawl[kObqsni].enabled());
     EXPECT_EQ(form.Werni, -1);
     EXPECT_TRUE(listsInStep(form));
 
     formPair(form, 1, 1);
-    form.Uprawl[3].click();  // disabled until grading
-    EXPECT_EQ(form.Slowo[2].count(), 2);
-    form.Uprawl_Click(2);
-    EXPECT_TRUE(form.Uprawl[3].enabled());
-    EXPECT_EQ(form.Prowerka[1].text(), "НЕ");  // the explained pair is judged like any other
+    form.Uprawl[kObqsni].click();  // disabled until grading
+    EXPECT_EQ(form.Slowo[kPairs].count(), 2);
+    form.Uprawl_Click(kOceni);
+    EXPECT_TRUE(form.Uprawl[kObqsni].enabled());
+    EXPECT_EQ(form.Prowerka[kVerdictBox].text(),
+              "НЕ");  // the explained pair is judged like any other
 }
 
 TEST(Explanation, AfterGradingItNamesTheKeyPartnerAsOftenAsAsked) {
@@ -87,18 +90,19 @@ TEST(Explanation, AfterGradingItNamesTheKeyPartnerAsOftenAsAsked) {
     form.Form_Load();
     formPair(form, 1, 22);  // "Черен глог" + "Aloe"
     formPair(form, 5, 5);
-    form.Uprawl_Click(2);
+    form.Uprawl_Click(kOceni);
     for (int press = 0; press < 3; ++press) {
-        form.Slowo[2].setListIndex(press % 2);
-        form.Uprawl[3].click();
+        form.Slowo[kPairs].setListIndex(press % 2);
+        form.Uprawl[kObqsni].click();
         if (press % 2 == 0) {
-            EXPECT_EQ(form.Prowerka[0].text(), relation("Черен глог", "Crataegus pentagyna"));
+            EXPECT_EQ(form.Prowerka[kTextBox].text(),
+                      relation("Черен глог", "Crataegus pentagyna"));
         } else {
-            EXPECT_EQ(form.Prowerka[0].text(),
+            EXPECT_EQ(form.Prowerka[kTextBox].text(),
                       relation("Волският език", "Asplenium scolopendrium"));
         }
-        EXPECT_TRUE(form.Uprawl[3].enabled());
-        EXPECT_FALSE(form.Uprawl[2].enabled());
+        EXPECT_TRUE(form.Uprawl[kObqsni].enabled());
+        EXPECT_FALSE(form.Uprawl[kOceni].enabled());
     }
 }
 
@@ -106,28 +110,28 @@ TEST(Explanation, ThumbnailShowsTheExplainedItemWhileTheCurrentItemStays) {
     MIV form;
     form.Form_Load();
     formPair(form, 5, 5);
-    selectText(form, 0, "Божур");   // item 23
-    form.Slowo[2].setListIndex(0);  // the pair's left item 5 becomes current
-    selectText(form, 1, "Aloe");
-    form.Uprawl[3].click();
+    selectText(form, kLeft, "Божур");    // item 23
+    form.Slowo[kPairs].setListIndex(0);  // the pair's left item 5 becomes current
+    selectText(form, kRight, "Aloe");
+    form.Uprawl[kObqsni].click();
 
-    EXPECT_EQ(form.Prowerka[0].text(), relation("Божур", "Paeonia"));
-    EXPECT_EQ(form.Grafika[0].picture(), 23);
+    EXPECT_EQ(form.Prowerka[kTextBox].text(), relation("Божур", "Paeonia"));
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 23);
     EXPECT_EQ(form.Tekusht_nomer, 5);
-    form.Grafika[0].click();
+    form.Grafika[kThumbnail].click();
     EXPECT_EQ(form.pictureWindow()->Graphika[0].picture(), 5);
 }
 
 TEST(Explanation, ALeftTextMissingFromTheContentExplainsNothing) {
     MIV form;
     form.Form_Load();
-    form.Slowo[0].setItem(0, "Непознато");
-    form.Prowerka[0].setText("marker");
-    form.Uprawl[3].click();
-    EXPECT_EQ(form.Prowerka[0].text(), "marker");
+    form.Slowo[kLeft].setItem(0, "Непознато");
+    form.Prowerka[kTextBox].setText("marker");
+    form.Uprawl[kObqsni].click();
+    EXPECT_EQ(form.Prowerka[kTextBox].text(), "marker");
     EXPECT_EQ(form.Werni, 0);
-    EXPECT_EQ(form.Slowo[2].count(), 0);
-    EXPECT_TRUE(form.Uprawl[3].enabled());
+    EXPECT_EQ(form.Slowo[kPairs].count(), 0);
+    EXPECT_TRUE(form.Uprawl[kObqsni].enabled());
 }
 
 }  // namespace

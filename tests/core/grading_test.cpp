@@ -25,7 +25,7 @@ void formPairs(MIV& form, int correct, int wrong) {
 }
 
 std::string gradeResult(MIV& form) {
-    form.Uprawl_Click(2);
+    form.Uprawl_Click(kOceni);
     return form.Ndapis.caption();
 }
 
@@ -85,17 +85,17 @@ TEST(Grading, AnExplanationDuringTheTestCostsOneCorrectCombinationButNeverGoesBe
     {
         MIV form;
         form.Form_Load();
-        selectText(form, 1, "Paeonia");  // "Алое, сабур" with the wrong partner
-        form.Uprawl[3].click();
+        selectText(form, kRight, "Paeonia");  // "Алое, сабур" with the wrong partner
+        form.Uprawl[kObqsni].click();
         EXPECT_EQ(gradeResult(form), "Верни: 0%");
     }
     {
         MIV form;
         form.Form_Load();
         formPairs(form, 21, 0);
-        selectText(form, 0, "Алое, сабур");
-        selectText(form, 1, "Aloe");
-        form.Uprawl[3].click();  // explains and forms the correct pair (22, 22)
+        selectText(form, kLeft, "Алое, сабур");
+        selectText(form, kRight, "Aloe");
+        form.Uprawl[kObqsni].click();  // explains and forms the correct pair (22, 22)
         formPair(form, 23, 23);
         EXPECT_EQ(gradeResult(form), "Верни: 96%");
     }
@@ -107,48 +107,48 @@ class AfterGrading : public ::testing::Test {
         form.Form_Load();
         formPair(form, 22, 22);  // "Алое, сабур" + "Aloe"
         formPair(form, 1, 2);    // "Черен глог" + "Trifolium pratense "
-        form.Prowerka[0].setText("marker");
-        form.Uprawl_Click(2);
+        form.Prowerka[kTextBox].setText("marker");
+        form.Uprawl_Click(kOceni);
     }
     MIV form;
 };
 
 TEST_F(AfterGrading, FirstPairIsReviewedAndOnlyExplainIsEnabled) {
     EXPECT_EQ(form.Ndapis.caption(), "Верни: 4%");
-    EXPECT_EQ(form.Slowo[2].listIndex(), 0);
-    EXPECT_TRUE(form.Prowerka[1].visible());
-    EXPECT_EQ(form.Prowerka[1].text(), "ДА");
-    EXPECT_EQ(form.Prowerka[1].backColour(), 65280);
-    EXPECT_EQ(form.Prowerka[0].text(), "");
+    EXPECT_EQ(form.Slowo[kPairs].listIndex(), 0);
+    EXPECT_TRUE(form.Prowerka[kVerdictBox].visible());
+    EXPECT_EQ(form.Prowerka[kVerdictBox].text(), "ДА");
+    EXPECT_EQ(form.Prowerka[kVerdictBox].backColour(), 65280);
+    EXPECT_EQ(form.Prowerka[kTextBox].text(), "");
     EXPECT_EQ(form.Tekusht_nomer, 22);
-    EXPECT_EQ(form.Grafika[0].picture(), 22);
-    EXPECT_FALSE(form.Uprawl[0].enabled());
-    EXPECT_FALSE(form.Uprawl[1].enabled());
-    EXPECT_FALSE(form.Uprawl[2].enabled());
-    EXPECT_TRUE(form.Uprawl[3].enabled());
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 22);
+    EXPECT_FALSE(form.Uprawl[kIzbrah].enabled());
+    EXPECT_FALSE(form.Uprawl[kWyrni].enabled());
+    EXPECT_FALSE(form.Uprawl[kOceni].enabled());
+    EXPECT_TRUE(form.Uprawl[kObqsni].enabled());
 }
 
 TEST_F(AfterGrading, EverySelectedPairShowsItsVerdict) {
-    form.Slowo[2].setListIndex(1);
-    EXPECT_EQ(form.Prowerka[1].text(), "НЕ");
-    EXPECT_EQ(form.Prowerka[1].backColour(), 255);
+    form.Slowo[kPairs].setListIndex(1);
+    EXPECT_EQ(form.Prowerka[kVerdictBox].text(), "НЕ");
+    EXPECT_EQ(form.Prowerka[kVerdictBox].backColour(), 255);
     EXPECT_EQ(form.Tekusht_nomer, 1);
-    form.Slowo[2].setListIndex(0);
-    EXPECT_EQ(form.Prowerka[1].text(), "ДА");
-    EXPECT_EQ(form.Prowerka[1].backColour(), 65280);
+    form.Slowo[kPairs].setListIndex(0);
+    EXPECT_EQ(form.Prowerka[kVerdictBox].text(), "ДА");
+    EXPECT_EQ(form.Prowerka[kVerdictBox].backColour(), 65280);
 }
 
 TEST_F(AfterGrading, NothingCanBeFormedTakenBackOrGradedAgain) {
-    form.Uprawl[0].click();
-    form.Uprawl[1].click();
-    form.Uprawl[2].click();
-    form.Uprawl_Click(0);  // even called directly, a press with no selections forms nothing
-    EXPECT_EQ(form.Slowo[2].count(), 2);
+    form.Uprawl[kIzbrah].click();
+    form.Uprawl[kWyrni].click();
+    form.Uprawl[kOceni].click();
+    form.Uprawl_Click(kIzbrah);  // even called directly, a press with no selections forms nothing
+    EXPECT_EQ(form.Slowo[kPairs].count(), 2);
     EXPECT_EQ(form.Ndapis.caption(), "Верни: 4%");
     // The left list still selects and shows its thumbnail.
-    selectText(form, 0, "Божур");
+    selectText(form, kLeft, "Божур");
     EXPECT_EQ(form.Tekusht_nomer, 23);
-    EXPECT_EQ(form.Grafika[0].picture(), 23);
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 23);
     EXPECT_TRUE(listsInStep(form));
 }
 

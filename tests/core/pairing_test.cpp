@@ -18,17 +18,17 @@ class Pairing : public ::testing::Test {
 };
 
 TEST_F(Pairing, IzbrahMovesBothEntriesIntoOnePairLine) {
-    selectText(form, 1, "Aloe");  // "Алое, сабур" is selected since start-up
-    form.Uprawl[0].click();
+    selectText(form, kRight, "Aloe");  // "Алое, сабур" is selected since start-up
+    form.Uprawl[kIzbrah].click();
 
-    EXPECT_EQ(form.Slowo[2].items(), std::vector<std::string>{"Алое, сабур Aloe"});
-    EXPECT_EQ(form.dum_N[2].items(), std::vector<std::string>{"22"});
-    EXPECT_EQ(form.dum_N[3].items(), std::vector<std::string>{"22"});
-    EXPECT_EQ(form.Slowo[0].count(), 22);
-    EXPECT_EQ(form.Slowo[1].count(), 22);
-    EXPECT_EQ(form.Slowo[0].listIndex(), -1);
-    EXPECT_EQ(form.Slowo[1].listIndex(), -1);
-    EXPECT_EQ(form.Slowo[2].listIndex(), -1);  // forming selects nothing
+    EXPECT_EQ(form.Slowo[kPairs].items(), std::vector<std::string>{"Алое, сабур Aloe"});
+    EXPECT_EQ(form.dum_N[kPairLeftNumbers].items(), std::vector<std::string>{"22"});
+    EXPECT_EQ(form.dum_N[kPairRightNumbers].items(), std::vector<std::string>{"22"});
+    EXPECT_EQ(form.Slowo[kLeft].count(), 22);
+    EXPECT_EQ(form.Slowo[kRight].count(), 22);
+    EXPECT_EQ(form.Slowo[kLeft].listIndex(), -1);
+    EXPECT_EQ(form.Slowo[kRight].listIndex(), -1);
+    EXPECT_EQ(form.Slowo[kPairs].listIndex(), -1);  // forming selects nothing
     EXPECT_EQ(form.Ndapis.caption(), "Остават: 22");
     EXPECT_EQ(form.Tekusht_nomer, 22);
     EXPECT_TRUE(listsInStep(form));
@@ -36,35 +36,35 @@ TEST_F(Pairing, IzbrahMovesBothEntriesIntoOnePairLine) {
 
 TEST_F(Pairing, PairLineKeepsTrailingBlanks) {
     formPair(form, 10, 10);
-    EXPECT_EQ(form.Slowo[2].item(0), "Гръмотрън  Ononis");
+    EXPECT_EQ(form.Slowo[kPairs].item(0), "Гръмотрън  Ononis");
     formPair(form, 1, 2);
-    EXPECT_EQ(form.Slowo[2].item(1), "Черен глог Trifolium pratense ");
-    EXPECT_EQ(form.dum_N[2].item(1), "1");
-    EXPECT_EQ(form.dum_N[3].item(1), "2");
+    EXPECT_EQ(form.Slowo[kPairs].item(1), "Черен глог Trifolium pratense ");
+    EXPECT_EQ(form.dum_N[kPairLeftNumbers].item(1), "1");
+    EXPECT_EQ(form.dum_N[kPairRightNumbers].item(1), "2");
     EXPECT_TRUE(listsInStep(form));
 }
 
 TEST_F(Pairing, IzbrahNeedsBothSelections) {
-    selectText(form, 0, "Божур");
-    form.Uprawl[0].click();
-    EXPECT_EQ(form.Slowo[2].count(), 1);
-    form.Uprawl[0].click();  // both selections are gone
-    EXPECT_EQ(form.Slowo[2].count(), 1);
-    selectText(form, 0, "Невен ");  // left only
-    form.Uprawl[0].click();
-    EXPECT_EQ(form.Slowo[2].count(), 1);
+    selectText(form, kLeft, "Божур");
+    form.Uprawl[kIzbrah].click();
+    EXPECT_EQ(form.Slowo[kPairs].count(), 1);
+    form.Uprawl[kIzbrah].click();  // both selections are gone
+    EXPECT_EQ(form.Slowo[kPairs].count(), 1);
+    selectText(form, kLeft, "Невен ");  // left only
+    form.Uprawl[kIzbrah].click();
+    EXPECT_EQ(form.Slowo[kPairs].count(), 1);
     EXPECT_TRUE(listsInStep(form));
 }
 
 TEST_F(Pairing, SelectingAChosenPairReviewsIt) {
     formPair(form, 1, 1);
     formPair(form, 5, 5);
-    form.Slowo[2].setListIndex(1);
-    EXPECT_EQ(form.Prowerka[0].text(), "");
+    form.Slowo[kPairs].setListIndex(1);
+    EXPECT_EQ(form.Prowerka[kTextBox].text(), "");
     EXPECT_EQ(form.Tekusht_nomer, 5);
-    EXPECT_EQ(form.Grafika[0].picture(), 5);
-    EXPECT_EQ(form.dum_N[2].listIndex(), 1);
-    EXPECT_FALSE(form.Prowerka[1].visible());  // no verdict shown before grading
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 5);
+    EXPECT_EQ(form.dum_N[kPairLeftNumbers].listIndex(), 1);
+    EXPECT_FALSE(form.Prowerka[kVerdictBox].visible());  // no verdict shown before grading
 }
 
 TEST_F(Pairing, VrhniPutsBothTextsBackAndSelectsTheNextPair) {
@@ -72,47 +72,47 @@ TEST_F(Pairing, VrhniPutsBothTextsBackAndSelectsTheNextPair) {
     for (int n : items) {
         formPair(form, n, n);
     }
-    selectText(form, 0, "Бръшлян");  // the learner's selections stay on their texts
-    selectText(form, 1, "Hedera helix");
+    selectText(form, kLeft, "Бръшлян");  // the learner's selections stay on their texts
+    selectText(form, kRight, "Hedera helix");
 
-    form.Slowo[2].setListIndex(1);  // line 2: item 7
-    form.Uprawl[1].click();
+    form.Slowo[kPairs].setListIndex(1);  // line 2: item 7
+    form.Uprawl[kWyrni].click();
     EXPECT_TRUE(listsInStep(form));
-    EXPECT_EQ(form.Slowo[2].count(), 4);
-    EXPECT_EQ(form.Slowo[2].listIndex(), 1);
-    EXPECT_EQ(form.dum_N[2].item(1), "11");
+    EXPECT_EQ(form.Slowo[kPairs].count(), 4);
+    EXPECT_EQ(form.Slowo[kPairs].listIndex(), 1);
+    EXPECT_EQ(form.dum_N[kPairLeftNumbers].item(1), "11");
     EXPECT_EQ(form.Tekusht_nomer, 11);  // the pair that moved up is the current one
-    EXPECT_EQ(form.Grafika[0].picture(), 11);
-    EXPECT_EQ(form.Slowo[0].item(form.Slowo[0].listIndex()), "Бръшлян");
-    EXPECT_EQ(form.Slowo[1].item(form.Slowo[1].listIndex()), "Hedera helix");
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 11);
+    EXPECT_EQ(form.Slowo[kLeft].item(form.Slowo[kLeft].listIndex()), "Бръшлян");
+    EXPECT_EQ(form.Slowo[kRight].item(form.Slowo[kRight].listIndex()), "Hedera helix");
     EXPECT_EQ(form.Ndapis.caption(), "Остават: 19");
 
-    form.Slowo[2].setListIndex(3);  // the last line: item 19
-    form.Uprawl[1].click();
+    form.Slowo[kPairs].setListIndex(3);  // the last line: item 19
+    form.Uprawl[kWyrni].click();
     EXPECT_TRUE(listsInStep(form));
-    EXPECT_EQ(form.Slowo[2].listIndex(), 2);
+    EXPECT_EQ(form.Slowo[kPairs].listIndex(), 2);
     EXPECT_EQ(form.Tekusht_nomer, 15);
 }
 
 TEST_F(Pairing, VrhniOfTheOnlyPairLeavesNothingSelected) {
-    selectText(form, 1, "Aloe");
-    form.Uprawl[0].click();
-    form.Slowo[2].setListIndex(0);
-    form.Prowerka[0].setText("marker");
-    const PictureId thumbnail = form.Grafika[0].picture();
+    selectText(form, kRight, "Aloe");
+    form.Uprawl[kIzbrah].click();
+    form.Slowo[kPairs].setListIndex(0);
+    form.Prowerka[kTextBox].setText("marker");
+    const PictureId thumbnail = form.Grafika[kThumbnail].picture();
 
-    form.Uprawl[1].click();
-    EXPECT_EQ(form.Slowo[2].count(), 0);
-    EXPECT_EQ(form.Slowo[2].listIndex(), -1);
-    EXPECT_EQ(form.Slowo[0].item(0), "Алое, сабур");
-    EXPECT_EQ(form.Slowo[1].item(1), "Aloe");
-    EXPECT_EQ(form.Prowerka[0].text(), "marker");  // the take-back itself reviews nothing
-    EXPECT_EQ(form.Grafika[0].picture(), thumbnail);
+    form.Uprawl[kWyrni].click();
+    EXPECT_EQ(form.Slowo[kPairs].count(), 0);
+    EXPECT_EQ(form.Slowo[kPairs].listIndex(), -1);
+    EXPECT_EQ(form.Slowo[kLeft].item(0), "Алое, сабур");
+    EXPECT_EQ(form.Slowo[kRight].item(1), "Aloe");
+    EXPECT_EQ(form.Prowerka[kTextBox].text(), "marker");  // the take-back itself reviews nothing
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), thumbnail);
     EXPECT_EQ(form.Ndapis.caption(), "Остават: 23");
     EXPECT_TRUE(listsInStep(form));
 
-    form.Uprawl[1].click();  // nothing selected: nothing happens
-    EXPECT_EQ(form.Slowo[0].count(), 23);
+    form.Uprawl[kWyrni].click();  // nothing selected: nothing happens
+    EXPECT_EQ(form.Slowo[kLeft].count(), 23);
     EXPECT_TRUE(listsInStep(form));
 }
 
@@ -120,28 +120,28 @@ TEST_F(Pairing, GradingRuleFollowsOnePressBehind) {
     for (int n = 1; n <= 17; ++n) {
         formPair(form, n, n);
     }
-    form.Uprawl[1].click();
-    EXPECT_FALSE(form.Uprawl[2].enabled());  // 17 < 3 * 6
+    form.Uprawl[kWyrni].click();
+    EXPECT_FALSE(form.Uprawl[kOceni].enabled());  // 17 < 3 * 6
     formPair(form, 18, 18);
-    EXPECT_FALSE(form.Uprawl[2].enabled());  // the rule ran before this pair was formed
-    form.Uprawl[1].click();                  // any press, even one that does nothing
-    EXPECT_TRUE(form.Uprawl[2].enabled());   // 18 >= 3 * 5
+    EXPECT_FALSE(form.Uprawl[kOceni].enabled());  // the rule ran before this pair was formed
+    form.Uprawl[kWyrni].click();                  // any press, even one that does nothing
+    EXPECT_TRUE(form.Uprawl[kOceni].enabled());   // 18 >= 3 * 5
 
-    form.Slowo[2].setListIndex(0);
-    form.Uprawl[1].click();  // back to 17 pairs: still enabled until the next press
-    EXPECT_TRUE(form.Uprawl[2].enabled());
-    form.Uprawl[0].click();
-    EXPECT_FALSE(form.Uprawl[2].enabled());
+    form.Slowo[kPairs].setListIndex(0);
+    form.Uprawl[kWyrni].click();  // back to 17 pairs: still enabled until the next press
+    EXPECT_TRUE(form.Uprawl[kOceni].enabled());
+    form.Uprawl[kIzbrah].click();
+    EXPECT_FALSE(form.Uprawl[kOceni].enabled());
 }
 
 TEST(PairingOtherContent, OcheniWithNoPairsDoesNothing) {
     const MIV_danni content = testing::makeContent(1, 1);
     MIV form(content);
     form.Form_Load();
-    form.Uprawl[1].click();  // 0 >= 3 * 1 is false: still disabled
-    EXPECT_FALSE(form.Uprawl[2].enabled());
-    form.Uprawl_Click(2);  // even called directly with no pairs
-    EXPECT_TRUE(form.Uprawl[0].enabled());
+    form.Uprawl[kWyrni].click();  // 0 >= 3 * 1 is false: still disabled
+    EXPECT_FALSE(form.Uprawl[kOceni].enabled());
+    form.Uprawl_Click(kOceni);  // even called directly with no pairs
+    EXPECT_TRUE(form.Uprawl[kIzbrah].enabled());
     EXPECT_EQ(form.Ndapis.caption(), "Оставащи:");
 }
 
@@ -154,10 +154,10 @@ TEST(PairingOtherContent, UnequalSidesKeepEveryItemOnce) {
             formPair(form, n, n);
         }
         EXPECT_EQ(form.Ndapis.caption(), "Остават: 0");
-        form.Slowo[2].setListIndex(4);
-        form.Uprawl[1].click();
-        form.Slowo[2].setListIndex(21);
-        form.Uprawl[1].click();
+        form.Slowo[kPairs].setListIndex(4);
+        form.Uprawl[kWyrni].click();
+        form.Slowo[kPairs].setListIndex(21);
+        form.Uprawl[kWyrni].click();
         EXPECT_TRUE(listsInStep(form));
         EXPECT_EQ(form.Ndapis.caption(), "Остават: 2");
     }

@@ -34,40 +34,40 @@ class Thumbnail : public ::testing::Test {
 
 TEST_F(Thumbnail, ClickOpensThePictureOfTheCurrentItemInOneWindow) {
     MIV_Graphika* window = form.pictureWindow();
-    form.Grafika[0].click();
+    form.Grafika[kThumbnail].click();
     EXPECT_TRUE(window->window.shown());
     EXPECT_EQ(window->Graphika[0].picture(), 22);
     EXPECT_EQ(window->Graphika[0].geometry(), (Rect{0, 0, 1695, 1815}));
     EXPECT_EQ(window->window.outerWidth(), 1795);
     EXPECT_EQ(window->window.outerHeight(), 2065);
 
-    form.Grafika[0].click();
+    form.Grafika[kThumbnail].click();
     EXPECT_EQ(form.pictureWindow(), window);
     EXPECT_TRUE(window->window.shown());
 
-    selectText(form, 0, "Божур");
+    selectText(form, kLeft, "Божур");
     EXPECT_FALSE(window->window.shown());
-    EXPECT_EQ(form.Grafika[0].picture(), 23);
-    form.Grafika[0].click();
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 23);
+    form.Grafika[kThumbnail].click();
     EXPECT_EQ(window->Graphika[0].picture(), 23);
 }
 
 TEST_F(Thumbnail, RightSelectionsAndPairingLeaveItAlone) {
-    form.Grafika[0].click();
-    selectText(form, 1, "Aloe");
-    form.Uprawl[0].click();
+    form.Grafika[kThumbnail].click();
+    selectText(form, kRight, "Aloe");
+    form.Uprawl[kIzbrah].click();
     EXPECT_TRUE(form.pictureWindow()->window.shown());
-    EXPECT_EQ(form.Grafika[0].picture(), 22);
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 22);
 }
 
 TEST_F(Thumbnail, ItemNumbersWithoutAPictureShowNothing) {
     for (int n : {0, -1, 29, 30, 31, 1000}) {
-        form.Grafika[0].click();
+        form.Grafika[kThumbnail].click();
         form.Smeni_kartinka(static_cast<int16>(n));
-        EXPECT_EQ(form.Grafika[0].picture(), 0) << n;
+        EXPECT_EQ(form.Grafika[kThumbnail].picture(), 0) << n;
         EXPECT_FALSE(form.pictureWindow()->window.shown()) << n;
         form.Tekusht_nomer = static_cast<int16>(n);
-        form.Grafika[0].click();  // a flag that is not above 0 opens nothing
+        form.Grafika[kThumbnail].click();  // a flag that is not above 0 opens nothing
         EXPECT_FALSE(form.pictureWindow()->window.shown()) << n;
     }
 }
@@ -76,13 +76,13 @@ TEST(ThumbnailOtherContent, AnItemWhoseFlagIsZeroLeavesTheThumbnailEmpty) {
     const MIV_danni content = testing::makeContent(30, 30);
     MIV form(content);
     form.Form_Load();
-    selectText(form, 0, "Л29");
+    selectText(form, kLeft, "Л29");
     EXPECT_EQ(form.Tekusht_nomer, 29);
-    EXPECT_EQ(form.Grafika[0].picture(), 0);
-    form.Grafika[0].click();
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 0);
+    form.Grafika[kThumbnail].click();
     EXPECT_FALSE(form.pictureWindow()->window.shown());
-    selectText(form, 0, "Л28");
-    form.Grafika[0].click();
+    selectText(form, kLeft, "Л28");
+    form.Grafika[kThumbnail].click();
     EXPECT_TRUE(form.pictureWindow()->window.shown());
     EXPECT_EQ(form.pictureWindow()->Graphika[0].picture(), 28);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "forms/colour/appearance_store.h"
+#include "forms/colour/cwiat.h"
 #include "forms/main/miv.h"
 #include "random_learner.h"
 
@@ -41,29 +43,30 @@ TEST(RandomLearnerChecks, APlantedFaultIsFoundAndShrunk) {
     } faults[] = {
         {"pair line edited",
          [](MIV& form) {
-             if (form.Slowo[2].count() >= 2) {
-                 form.Slowo[2].setItem(1, "?");
+             if (form.Slowo[kPairs].count() >= 2) {
+                 form.Slowo[kPairs].setItem(1, "?");
              }
          },
          "pair line 1"},
         {"left number lost",
          [](MIV& form) {
-             if (form.Slowo[2].count() == 3) {
-                 form.dum_N[2].setItem(2, "0");
+             if (form.Slowo[kPairs].count() == 3) {
+                 form.dum_N[kPairLeftNumbers].setItem(2, "0");
              }
          },
          "side 0"},
         {"grading enabled too early",
          [](MIV& form) {
-             if (form.Slowo[2].count() == 1) {
-                 form.Uprawl[2].setEnabled(true);
+             if (form.Slowo[kPairs].count() == 1) {
+                 form.Uprawl[kOceni].setEnabled(true);
              }
          },
          "Uprawl(2)"},
         {"store component out of step",
          [](MIV& form) {
              if (form.colourWindow() != nullptr) {
-                 form.Cweta.replaceItem(9, "7");
+                 form.Cweta.replaceItem(
+                     AppearanceStore::componentPosition(AppearanceStore::kTextBack, kGreen), "7");
              }
          },
          "target 1 components"},

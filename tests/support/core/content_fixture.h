@@ -19,8 +19,8 @@ inline MIV_danni makeContent(int leftCount, int rightCount) {
     for (int n = 1; n <= rightCount; ++n) {
         right.push_back("R" + std::to_string(n));
     }
-    content.Danni[0] = left;
-    content.Danni[1] = right;
+    content.Danni[kLeft] = left;
+    content.Danni[kRight] = right;
     return content;
 }
 
@@ -28,11 +28,11 @@ inline MIV_danni makeContent(int leftCount, int rightCount) {
 inline MIV_danni withFlag(int item, const std::string& flag) {
     MIV_danni content = MIV_danni::builtIn();
     std::vector<std::string> flags;
-    for (int i = 0; i < content.Otgowor[0].count(); ++i) {
-        flags.push_back(content.Otgowor[0].entry(i));
+    for (int i = 0; i < content.Otgowor[kExplanationFlags].count(); ++i) {
+        flags.push_back(content.Otgowor[kExplanationFlags].entry(i));
     }
     flags[item] = flag;
-    content.Otgowor[0] = flags;
+    content.Otgowor[kExplanationFlags] = flags;
     return content;
 }
 

@@ -20,9 +20,9 @@ inline void selectText(MIV& form, int side, const std::string& text) {
 
 // Selects left item `left` and right item `right` (content numbers) and presses "Избрах".
 inline void formPair(MIV& form, int left, int right) {
-    selectText(form, 0, form.content().Danni[0].entry(left - 1));
-    selectText(form, 1, form.content().Danni[1].entry(right - 1));
-    form.Uprawl[0].click();
+    selectText(form, kLeft, form.content().Danni[kLeft].entry(left - 1));
+    selectText(form, kRight, form.content().Danni[kRight].entry(right - 1));
+    form.Uprawl[kIzbrah].click();
 }
 
 // The invariants of the working lists: hidden lists in step with their visible partners, every
@@ -30,7 +30,7 @@ inline void formPair(MIV& form, int left, int right) {
 // entry left behind, the item lists sorted and every pair line made of its two texts.
 inline ::testing::AssertionResult listsInStep(const MIV& form) {
     const MIV_danni& content = form.content();
-    for (int side = 0; side < 2; ++side) {
+    for (int side = kLeft; side <= kRight; ++side) {
         const ItemList& visible = form.Slowo[side];
         const ItemList& numbers = form.dum_N[side];
         if (visible.count() != numbers.count()) {
@@ -48,8 +48,8 @@ inline ::testing::AssertionResult listsInStep(const MIV& form) {
             }
             seen.insert(n);
         }
-        for (int i = 0; i < form.dum_N[2 + side].count(); ++i) {
-            seen.insert(leadingInt16(form.dum_N[2 + side].item(i)));
+        for (int i = 0; i < form.dum_N[kPairLeftNumbers + side].count(); ++i) {
+            seen.insert(leadingInt16(form.dum_N[kPairLeftNumbers + side].item(i)));
         }
         const int total = content.Danni[side].count();
         for (int n = 1; n <= total; ++n) {
@@ -62,14 +62,16 @@ inline ::testing::AssertionResult listsInStep(const MIV& form) {
             return ::testing::AssertionFailure() << "side " << side << " has stray numbers";
         }
     }
-    const ItemList& pairs = form.Slowo[2];
-    if (form.dum_N[2].count() != pairs.count() || form.dum_N[3].count() != pairs.count()) {
+    const ItemList& pairs = form.Slowo[kPairs];
+    if (form.dum_N[kPairLeftNumbers].count() != pairs.count() ||
+        form.dum_N[kPairRightNumbers].count() != pairs.count()) {
         return ::testing::AssertionFailure() << "chosen pairs out of step";
     }
     for (int i = 0; i < pairs.count(); ++i) {
-        const std::string line = content.Danni[0].entry(leadingInt16(form.dum_N[2].item(i)) - 1) +
-                                 " " +
-                                 content.Danni[1].entry(leadingInt16(form.dum_N[3].item(i)) - 1);
+        const std::string line =
+            content.Danni[kLeft].entry(leadingInt16(form.dum_N[kPairLeftNumbers].item(i)) - 1) +
+            " " +
+            content.Danni[kRight].entry(leadingInt16(form.dum_N[kPairRightNumbers].item(i)) - 1);
         if (pairs.item(i) != line) {
             return ::testing::AssertionFailure() << "pair line " << i << " \"" << pairs.item(i)
                                                  << "\" should read \"" << line << '"';
