@@ -67,7 +67,7 @@ TEST_F(Pairing, SelectingAChosenPairReviewsIt) {
     EXPECT_FALSE(form.Prowerka[kVerdictBox].visible());  // no verdict shown before grading
 }
 
-TEST_F(Pairing, VrhniPutsBothTextsBackAndSelectsTheNextPair) {
+TEST_F(Pairing, WyrniPutsBothTextsBackAndSelectsTheNextPair) {
     const int items[] = {3, 7, 11, 15, 19};
     for (int n : items) {
         formPair(form, n, n);
@@ -94,7 +94,7 @@ TEST_F(Pairing, VrhniPutsBothTextsBackAndSelectsTheNextPair) {
     EXPECT_EQ(form.Tekusht_nomer, 15);
 }
 
-TEST_F(Pairing, VrhniOfTheOnlyPairLeavesNothingSelected) {
+TEST_F(Pairing, WyrniOfTheOnlyPairLeavesNothingSelected) {
     selectText(form, kRight, "Aloe");
     form.Uprawl[kIzbrah].click();
     form.Slowo[kPairs].setListIndex(0);
@@ -134,7 +134,7 @@ TEST_F(Pairing, GradingRuleFollowsOnePressBehind) {
     EXPECT_FALSE(form.Uprawl[kOceni].enabled());
 }
 
-TEST(PairingOtherContent, OcheniWithNoPairsDoesNothing) {
+TEST(PairingOtherContent, OceniWithNoPairsDoesNothing) {
     const MIV_danni content = testing::makeContent(1, 1);
     MIV form(content);
     form.Form_Load();
