@@ -10,7 +10,8 @@ packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
 if [ "${1:-}" = --tests ]; then
     # The test suites, the package checks, and the picture and icon tools the test build compiles.
     packages+=(googletest libgtest-dev valgrind desktop-file-utils appstream lintian dpkg-dev
-        qt6-svg-dev qt6-translations-l10n)
+        qt6-svg-dev qt6-translations-l10n
+        xvfb xfwm4 dbus-daemon at-spi2-core x11-utils)  # the desktop session of tests/session
     shift
 fi
 if (($# == 0)); then
