@@ -1,10 +1,16 @@
 #include "first_frame.h"
 
+#include <dlfcn.h>
+
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -33,26 +39,33 @@ class FirstFrame : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Paint && firstFrameNs_ == 0) {
-            firstFrameNs_ = monotonicNs();
-            MIV_DUMP_INSTRUCTIONS("first frame");
-            // Runs once the whole frame, children included, is painted and flushed.
-            QMetaObject::invokeMethod(
-                this, [this] { finish(); }, Qt::QueuedConnection);
+        if (watched == window_ && event->type() == QEvent::Paint && firstPaintNs_ == 0) {
+            firstPaintNs_ = monotonicNs();
+            MIV_DUMP_INSTRUCTIONS("first paint");
         }
         return false;
     }
 
+    // Called as the real flush returns. Only a flush of the watched window after its first
+    // Paint event counts: that is the frame the person sees.
+    void flushed(QWindow* window) {
+        if (firstPaintNs_ == 0 || flushedNs_ != 0 || window != window_->windowHandle()) {
+            return;
+        }
+        flushedNs_ = monotonicNs();
+        MIV_DUMP_INSTRUCTIONS("frame flushed");
+        QMetaObject::invokeMethod(
+            this, [this] { finish(); }, Qt::QueuedConnection);
+    }
+
   private:
     void finish() {
-        const long long doneNs = monotonicNs();
-        MIV_DUMP_INSTRUCTIONS("frame painted");
         std::printf(
-            "first_frame_ns=%lld frame_done_ns=%lld main_ns=%lld window_width=%d "
+            "first_paint_ns=%lld frame_flushed_ns=%lld main_ns=%lld window_width=%d "
             "window_height=%d\n",
-            firstFrameNs_, doneNs, mainNs, window_->width(), window_->height());
-        std::printf("first frame %.2f ms, frame painted %.2f ms after main()\n",
-                    (firstFrameNs_ - mainNs) / 1e6, (doneNs - mainNs) / 1e6);
+            firstPaintNs_, flushedNs_, mainNs, window_->width(), window_->height());
+        std::printf("first paint %.2f ms, frame flushed %.2f ms after main()\n",
+                    (firstPaintNs_ - mainNs) / 1e6, (flushedNs_ - mainNs) / 1e6);
         std::fflush(stdout);
         // For startup_bench --memory: where the resident memory is at this moment.
         const QString smaps = qEnvironmentVariable("MIV_BENCH_SMAPS");
@@ -67,8 +80,11 @@ class FirstFrame : public QObject {
     }
 
     QWidget* window_;
-    long long firstFrameNs_ = 0;
+    long long firstPaintNs_ = 0;
+    long long flushedNs_ = 0;
 };
+
+QPointer<FirstFrame> watch;
 
 }  // namespace
 
@@ -77,7 +93,22 @@ void startClock() {
 }
 
 void quitAtFirstFrame(QWidget* window) {
-    new FirstFrame(window);
+    watch = new FirstFrame(window);
 }
 
 }  // namespace miv::bench
+
+// Takes the place of Qt's own for every call from the widget library (see first_frame.h).
+void QBackingStore::flush(const QRegion& region, QWindow* window, const QPoint& offset) {
+    using Flush = void (*)(QBackingStore*, const QRegion&, QWindow*, const QPoint&);
+    static const auto real = reinterpret_cast<Flush>(
+        dlsym(RTLD_NEXT, "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint"));
+    if (real == nullptr) {
+        std::fprintf(stderr, "first_frame: QBackingStore::flush not found in Qt\n");
+        std::abort();
+    }
+    real(this, region, window, offset);
+    if (miv::bench::watch) {
+        miv::bench::watch->flushed(window != nullptr ? window : this->window());
+    }
+}

@@ -1,7 +1,11 @@
 // Start-up benchmark: the program's main window (B, bench_main_window) against a bare Qt window
 // (A, bench_bare_window). Both run as separate processes, interleaved A B A B ..., on the
 // offscreen platform and under an Xvfb server this program starts; then once each under
-// valgrind's callgrind for the instructions to the first frame.
+// valgrind's callgrind for the instructions to the first frame. The headline moment is the
+// first frame painted and handed to the platform (the return of the first backing-store flush
+// after the first Paint event, see first_frame.h); the first Paint event is a second row.
+// Both windows run with the same environment: the same locale, no session bus (see
+// windowEnvironment), a runtime directory of their own.
 //
 //   startup_bench [--pairs N] [--platform offscreen|xvfb|both] [--no-callgrind] [--memory]
 //                 [--label-sized] [--bare PATH] [--main PATH]
@@ -138,8 +142,8 @@ std::optional<long long> field(const std::string& text, const std::string& name)
 }
 
 struct Run {
-    double firstFrameMs = 0;
-    double frameDoneMs = 0;
+    double firstPaintMs = 0;
+    double frameFlushedMs = 0;
     double exitMs = 0;
     double maxRssMb = 0;
     long long width = 0;  // of the window at its first frame
@@ -151,14 +155,14 @@ using Command = std::vector<std::string>;
 
 Run runWindow(const Command& command, const std::vector<std::string>& env) {
     const Finished f = runProgram(command, env);
-    const auto first = field(f.output, "first_frame_ns");
-    const auto done = field(f.output, "frame_done_ns");
-    if (!WIFEXITED(f.status) || WEXITSTATUS(f.status) != 0 || !first || !done) {
+    const auto first = field(f.output, "first_paint_ns");
+    const auto flushed = field(f.output, "frame_flushed_ns");
+    if (!WIFEXITED(f.status) || WEXITSTATUS(f.status) != 0 || !first || !flushed) {
         throw std::runtime_error(command[0] + " did not reach its first frame and exit cleanly:\n" +
                                  f.output);
     }
     return Run{(*first - f.spawnNs) / 1e6,
-               (*done - f.spawnNs) / 1e6,
+               (*flushed - f.spawnNs) / 1e6,
                (f.exitNs - f.spawnNs) / 1e6,
                f.maxRssKb / 1024.0,
                field(f.output, "window_width").value_or(0),
@@ -290,7 +294,7 @@ void benchPlatform(const Pair& pair, const std::string& name, const std::vector<
     for (std::size_t i = 0; i < a.size(); ++i) {
         rssDifference.push_back(b[i].maxRssMb - a[i].maxRssMb);
     }
-    const double firstFrameRatio = ratio(&Run::firstFrameMs);
+    const double flushedRatio = ratio(&Run::frameFlushedMs);
     const double rssDiff = median(rssDifference);
 
     std::printf(
@@ -298,12 +302,12 @@ void benchPlatform(const Pair& pair, const std::string& name, const std::vector<
         "%lldx%lld px)\n",
         name.c_str(), pairs, a.front().width, a.front().height, b.front().width, b.front().height);
     std::printf("  %-26s %10s %10s %12s\n", "", "A", "B", "B/A");
-    std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.20: %s\n", "first frame [ms]",
-                column(a, &Run::firstFrameMs), column(b, &Run::firstFrameMs), firstFrameRatio,
-                verdict(firstFrameRatio <= 1.20));
-    std::printf("  %-26s %10.1f %10.1f %12.3f\n", "frame painted [ms]",
-                column(a, &Run::frameDoneMs), column(b, &Run::frameDoneMs),
-                ratio(&Run::frameDoneMs));
+    std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.15: %s\n", "frame painted+flushed [ms]",
+                column(a, &Run::frameFlushedMs), column(b, &Run::frameFlushedMs), flushedRatio,
+                verdict(flushedRatio <= 1.15));
+    std::printf("  %-26s %10.1f %10.1f %12.3f\n", "first Paint event [ms]",
+                column(a, &Run::firstPaintMs), column(b, &Run::firstPaintMs),
+                ratio(&Run::firstPaintMs));
     std::printf("  %-26s %10.1f %10.1f %12.3f\n", "exit [ms]", column(a, &Run::exitMs),
                 column(b, &Run::exitMs), ratio(&Run::exitMs));
     std::printf("  %-26s %10.2f %10.2f %12s   B-A %.2f MB, target <= 3 MB: %s\n", "peak RSS [MB]",
@@ -313,8 +317,8 @@ void benchPlatform(const Pair& pair, const std::string& name, const std::vector<
 }
 
 struct Instructions {
-    long long toFirstFrame = 0;
-    long long toFramePainted = 0;
+    long long toFirstPaint = 0;
+    long long toFrameFlushed = 0;
 };
 
 long long dumpTotal(const std::string& file) {
@@ -330,7 +334,7 @@ long long dumpTotal(const std::string& file) {
     return instructions;
 }
 
-// The dumps the program asks for at its first Paint event and once that frame is painted.
+// The dumps the program asks for at its first Paint event and at the flush of that frame.
 Instructions callgrindInstructions(const Command& command, const std::vector<std::string>& env,
                                    const std::string& outFile) {
     Command underValgrind{"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outFile};
@@ -356,19 +360,35 @@ std::string temporaryDirectory() {
     return dir;
 }
 
+// What both windows run with, besides the platform. No session bus: under X, libdbus would
+// otherwise autolaunch dbus-launch and a dbus-daemon for the program's menu bar (which asks the
+// bus for a global menu), a start-up the bare window never pays and that lives on in the X
+// server for later runs; "disabled:" is an address libdbus refuses at once, for both. One
+// locale for both, and a runtime directory of their own (Qt warns when there is none).
+std::vector<std::string> windowEnvironment(
+    const std::string& runtimeDir, std::vector<std::pair<std::string, std::string>> platform) {
+    platform.insert(platform.end(), {{"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                                     {"LANG", "C.UTF-8"},
+                                     {"LC_ALL", "C.UTF-8"},
+                                     {"LANGUAGE", ""},
+                                     {"XDG_RUNTIME_DIR", runtimeDir}});
+    return environment(platform);
+}
+
 void callgrindPlatform(const Pair& pair, const std::string& name,
                        const std::vector<std::string>& env) {
     const std::string dir = temporaryDirectory();
     const Instructions a = callgrindInstructions(pair.bare, env, dir + "/bare");
     const Instructions b = callgrindInstructions(pair.main, env, dir + "/main");
     rmdir(dir.c_str());
-    const double ratio = static_cast<double>(b.toFirstFrame) / static_cast<double>(a.toFirstFrame);
-    std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.45: %s\n",
-                (name + ", first frame").c_str(), a.toFirstFrame / 1e6, b.toFirstFrame / 1e6, ratio,
-                verdict(ratio <= 1.45));
-    std::printf("  %-26s %10.1f %10.1f %12.3f\n", (name + ", frame painted").c_str(),
-                a.toFramePainted / 1e6, b.toFramePainted / 1e6,
-                static_cast<double>(b.toFramePainted) / static_cast<double>(a.toFramePainted));
+    const double ratio =
+        static_cast<double>(b.toFrameFlushed) / static_cast<double>(a.toFrameFlushed);
+    std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.30: %s\n",
+                (name + ", painted+flushed").c_str(), a.toFrameFlushed / 1e6,
+                b.toFrameFlushed / 1e6, ratio, verdict(ratio <= 1.30));
+    std::printf("  %-26s %10.1f %10.1f %12.3f\n", (name + ", first Paint").c_str(),
+                a.toFirstPaint / 1e6, b.toFirstPaint / 1e6,
+                static_cast<double>(b.toFirstPaint) / static_cast<double>(a.toFirstPaint));
     std::fflush(stdout);
 }
 
@@ -473,14 +493,15 @@ int main(int argc, char* argv[]) {
     }
     try {
         loadLine("before");
-        const auto offscreenEnv = environment({{"QT_QPA_PLATFORM", "offscreen"}});
+        const std::string runtimeDir = temporaryDirectory();
+        const auto offscreenEnv = windowEnvironment(runtimeDir, {{"QT_QPA_PLATFORM", "offscreen"}});
         std::optional<Xvfb> server;
         std::vector<std::string> xvfbEnv;
         if (xvfb) {
             server.emplace();
-            xvfbEnv = environment({{"QT_QPA_PLATFORM", "xcb"},
-                                   {"DISPLAY", server->display()},
-                                   {"WAYLAND_DISPLAY", ""}});
+            xvfbEnv = windowEnvironment(runtimeDir, {{"QT_QPA_PLATFORM", "xcb"},
+                                                     {"DISPLAY", server->display()},
+                                                     {"WAYLAND_DISPLAY", ""}});
             std::printf("Xvfb on display %s\n", server->display().c_str());
         }
         std::optional<Pair> offscreenPair;
@@ -509,6 +530,7 @@ int main(int argc, char* argv[]) {
         if (memory && xvfb) {
             memoryBreakdown(*xvfbPair, "Xvfb", xvfbEnv);
         }
+        rmdir(runtimeDir.c_str());
         loadLine("after");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
