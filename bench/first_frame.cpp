@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -48,12 +49,18 @@ class FirstFrame : public QObject {
 
     // Called as the real flush returns. Only a flush of the watched window after its first
     // Paint event counts: that is the frame the person sees.
-    void flushed(QWindow* window) {
+    void flushed(QBackingStore* store, QWindow* window) {
         if (firstPaintNs_ == 0 || flushedNs_ != 0 || window != window_->windowHandle()) {
             return;
         }
         flushedNs_ = monotonicNs();
         MIV_DUMP_INSTRUCTIONS("frame flushed");
+        // For comparing the look before and after a change, pixel for pixel.
+        if (qEnvironmentVariableIsSet("MIV_BENCH_FRAME") &&
+            store->paintDevice()->devType() == QInternal::Image) {
+            frame_ = *static_cast<QImage*>(store->paintDevice());
+            frame_.detach();
+        }
         QMetaObject::invokeMethod(
             this, [this] { finish(); }, Qt::QueuedConnection);
     }
@@ -76,12 +83,16 @@ class FirstFrame : public QObject {
                 out.write(in.readAll());
             }
         }
+        if (!frame_.isNull()) {
+            frame_.save(qEnvironmentVariable("MIV_BENCH_FRAME"), "PNG");
+        }
         QCoreApplication::quit();
     }
 
     QWidget* window_;
     long long firstPaintNs_ = 0;
     long long flushedNs_ = 0;
+    QImage frame_;
 };
 
 QPointer<FirstFrame> watch;
@@ -109,6 +120,6 @@ void QBackingStore::flush(const QRegion& region, QWindow* window, const QPoint& 
     }
     real(this, region, window, offset);
     if (miv::bench::watch) {
-        miv::bench::watch->flushed(window != nullptr ? window : this->window());
+        miv::bench::watch->flushed(this, window != nullptr ? window : this->window());
     }
 }

@@ -12,7 +12,8 @@ namespace miv::bench {
 //   first_paint_ns=<CLOCK_MONOTONIC at the Paint event> frame_flushed_ns=<... at the flush's
 //   return> main_ns=<... when startClock() ran> window_width=<px> window_height=<px>
 // followed by the same in milliseconds since startClock() for a person reading it. With
-// MIV_BENCH_SMAPS=<file> set it also copies /proc/self/smaps to that file at that moment.
+// MIV_BENCH_SMAPS=<file> set it also copies /proc/self/smaps to that file at that moment; with
+// MIV_BENCH_FRAME=<file.png> it saves the flushed frame (raster backing stores, e.g. offscreen).
 //
 // The flush is caught by defining QBackingStore::flush in the benchmark's executable: the widget
 // library calls it through its procedure linkage table, so the dynamic linker binds that call to
