@@ -2,18 +2,16 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
+
+#include "miv-32.xpm"  // the XPM icon is C source: static const char* const miv_32[]
 
 namespace miv::qt {
 
 void setApplicationIdentity() {
-    // Read with its format named and detection off: a QIcon made from the file name would probe
-    // the file with every image format plugin, loading them all (and QtSvg) at start-up. XPM, not
-    // the PNG of the icon theme: Qt reads XPM itself, so start-up needs no PNG decoder.
-    QImageReader reader(QStringLiteral(":/icons/miv-32.xpm"), "xpm");
-    reader.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(reader.read())));
+    // Compiled in as XPM, which Qt parses itself: no image reader looks through the image format
+    // plugins, and start-up needs no PNG decoder (the icon theme's PNG is the same picture).
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(miv_32))));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
 }
 
