@@ -6,13 +6,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
+#include <functional>
 #include <vector>
 
+#include "forms/colour/appearance_store.h"
 #include "forms/main/miv.h"
 #include "program/application_identity.h"
 #include "shown_main_window.h"
+#include "views/colour_window_view.h"
 #include "views/main_window_view.h"
 #include "views/picture_window_view.h"
 #include "widgets/picture_view.h"
@@ -20,6 +26,17 @@
 
 namespace miv::qt {
 namespace {
+
+// Counts the runs of the control's own handler, which still runs.
+void countRuns(Control& control, int& runs) {
+    const std::function<void()> original = control.clickHandler();
+    control.setClickHandler([original, &runs] {
+        ++runs;
+        if (original) {
+            original();
+        }
+    });
+}
 
 // The main window as the program starts it.
 class DesktopTest : public ::testing::Test, protected ShownMainWindow {
@@ -140,6 +157,66 @@ TEST_F(DesktopTest, AltReachesTheMenuBarWhoseCommandsRunOnEnter) {
     EXPECT_EQ(QApplication::focusWidget(), view->menuBar());
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);  // the first, "Exit"
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DesktopTest, EnterOrKeypadEnterOnAFocusedButtonPressesItOnce) {
+    int runs = 0;
+    countRuns(form.Uprawl[kIzbrah], runs);
+    focusAndPress(view->button(kIzbrah), Qt::Key_Return);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(form.Slowo[kPairs].count(), 1);  // "Избрах": one pair more
+
+    ASSERT_EQ(QApplication::focusWidget(), view->button(kIzbrah));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(runs, 2);
+    // A held Enter presses once, as a held Space does.
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(view->button(kIzbrah), &repeated);
+    EXPECT_EQ(runs, 2);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    EXPECT_EQ(runs, 3);
+}
+
+TEST_F(DesktopTest, EscapeHidesThePictureWindowAsItsCloseBoxDoes) {
+    focusAndPress(view->thumbnail(), Qt::Key_Return);
+    ASSERT_NE(view->pictureWindow(), nullptr);
+    ASSERT_TRUE(view->pictureWindow()->isVisible());
+    view->pictureWindow()->activateWindow();
+    QCoreApplication::processEvents();
+    view->pictureWindow()->displayBox()->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    EXPECT_FALSE(form.pictureWindow()->window.shown());
+    EXPECT_FALSE(view->pictureWindow()->isVisible());
+
+    focusAndPress(view->thumbnail(), Qt::Key_Return);  // and the thumbnail shows it again
+    EXPECT_TRUE(view->pictureWindow()->isVisible());
+}
+
+TEST_F(DesktopTest, EscapeOnAnyControlOfTheColourWindowIsOtkazOnce) {
+    const std::vector<std::function<QWidget*(ColourWindowView&)>> controls{
+        [](ColourWindowView& w) { return w.swatch(); },
+        [](ColourWindowView& w) { return w.slider(kGreen); },
+        [](ColourWindowView& w) { return w.sizeList(); },
+        [](ColourWindowView& w) { return w.sample(); },
+        [](ColourWindowView& w) { return w.option(AppearanceStore::kTextInk); }};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(i);
+        view->menuBar()->actions()[1]->trigger();  // "Color"
+        const QPointer<ColourWindowView> window = view->colourWindow();
+        ASSERT_NE(window, nullptr);
+        int runs = 0;
+        countRuns(window->model().mnu_Otkaz, runs);
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        QWidget* control = controls[i](*window);
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus());
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(form.colourWindow(), nullptr);
+        EXPECT_TRUE(window.isNull() || !window->isVisible());  // it goes at the next turn
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "bindings/bindings.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 
@@ -44,6 +45,32 @@ void setColours(QWidget* widget, const Control& model, QPalette::ColorRole back,
     }
     widget->setPalette(palette);
 }
+
+// Enter and keypad Enter press a focused button as Space does: once a press, not again while the
+// key repeats.
+class EnterPresses : public QObject {
+  public:
+    explicit EnterPresses(QPushButton* button) : QObject(button), button_(button) {
+        button->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != button_ || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        if (!key->isAutoRepeat()) {
+            button_->click();
+        }
+        return true;
+    }
+
+  private:
+    QPushButton* button_;
+};
 
 void syncSelection(const ItemList& model, QListWidget* widget) {
     if (widget->currentRow() != model.listIndex()) {
@@ -126,6 +153,7 @@ void bindButton(CommandButton& model, QPushButton* widget) {
     };
     applyAll(widget);
     observe(model, widget, [applyAll](QPushButton* w, const Change&) { applyAll(w); });
+    new EnterPresses(widget);
     QObject::connect(widget, &QPushButton::clicked, widget, [&model] { model.click(); });
 }
 

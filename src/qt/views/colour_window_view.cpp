@@ -1,6 +1,7 @@
 #include "views/colour_window_view.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,6 +90,14 @@ void ColourWindowView::setTabOrder() {
 void ColourWindowView::closeEvent(QCloseEvent* event) {
     event->ignore();
     model_.form.closeFromFrame();
+}
+
+void ColourWindowView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        model_.mnu_Otkaz.click();
+        return;
+    }
+    MenuWindow::keyPressEvent(event);
 }
 
 }  // namespace miv::qt

@@ -36,6 +36,8 @@ class ColourWindowView : public MenuWindow {
   protected:
     // Closing through the frame does what "Отказ" does.
     void closeEvent(QCloseEvent* event) override;
+    // Escape is "Отказ".
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildControls();

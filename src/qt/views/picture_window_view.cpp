@@ -1,6 +1,7 @@
 #include "views/picture_window_view.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "bindings/bindings.h"
 #include "bindings/window_binding.h"
@@ -21,6 +22,14 @@ PictureWindowView::PictureWindowView(MIV_Graphika& model)
 void PictureWindowView::closeEvent(QCloseEvent* event) {
     event->ignore();
     model_.window.closeFromFrame();
+}
+
+void PictureWindowView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        model_.window.closeFromFrame();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace miv::qt

@@ -9,7 +9,7 @@ namespace miv::qt {
 class PictureView;
 
 // The picture window on screen: a small fixed-size tool window with its display box. Its close
-// box only hides it; the next click on the thumbnail shows it again.
+// box, or Escape, only hides it; the next click on the thumbnail shows it again.
 class PictureWindowView : public QWidget {
     Q_OBJECT
   public:
@@ -18,6 +18,7 @@ class PictureWindowView : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     MIV_Graphika& model_;
