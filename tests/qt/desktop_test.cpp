@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusFrame>
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +37,35 @@ void countRuns(Control& control, int& runs) {
             original();
         }
     });
+}
+
+// Whether the focus mark rings `control` (in the image's coordinates) just outside its edges: a
+// black line two pixels out and a white line one pixel out, on each side.
+::testing::AssertionResult ringedAt(const QImage& image, const QRect& control) {
+    const QRect black = control.adjusted(-2, -2, 2, 2);
+    const QRect white = control.adjusted(-1, -1, 1, 1);
+    for (const auto& [line, colour] :
+         {std::pair{black, QColor(Qt::black)}, std::pair{white, QColor(Qt::white)}}) {
+        const QPoint centre = line.center();
+        for (const QPoint point :
+             {QPoint(centre.x(), line.top()), QPoint(centre.x(), line.bottom()),
+              QPoint(line.left(), centre.y()), QPoint(line.right(), centre.y()), line.topLeft(),
+              line.bottomRight()}) {
+            if (image.pixelColor(point) != colour) {
+                return ::testing::AssertionFailure()
+                       << "at (" << point.x() << ", " << point.y() << ") "
+                       << image.pixelColor(point).name().toStdString() << " instead of "
+                       << colour.name().toStdString();
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The ring a window shows, if any.
+bool showsRing(const QWidget* window) {
+    const auto* ring = window->findChild<QFocusFrame*>();
+    return ring != nullptr && ring->isVisible();
 }
 
 // The main window as the program starts it.
@@ -217,6 +247,46 @@ TEST_F(DesktopTest, EscapeOnAnyControlOfTheColourWindowIsOtkazOnce) {
         EXPECT_TRUE(window.isNull() || !window->isVisible());  // it goes at the next turn
         QCoreApplication::processEvents();
     }
+}
+
+TEST_F(DesktopTest, TabRingsEachControlItReachesAndAClickAloneDoesNot) {
+    view->activateWindow();
+    QCoreApplication::processEvents();
+    QListWidget* left = view->list(kLeft);
+    QTest::mouseClick(left->viewport(), Qt::LeftButton, {},
+                      left->visualItemRect(left->item(2)).center());
+    ASSERT_TRUE(left->hasFocus());
+    EXPECT_FALSE(showsRing(view.get()));
+
+    // "Оцени" is disabled and the verdict hidden at start.
+    const std::vector<QWidget*> reached{
+        view->list(kRight), view->list(kPairs),    view->button(kIzbrah), view->button(kWyrni),
+        view->textBox(),    view->button(kObqsni), view->thumbnail(),     view->list(kLeft)};
+    for (QWidget* control : reached) {
+        SCOPED_TRACE(control->accessibleName().toStdString());
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        EXPECT_TRUE(showsRing(view.get()));
+        EXPECT_TRUE(ringedAt(view->grab().toImage(),
+                             QRect(control->mapTo(view.get(), QPoint(0, 0)), control->size())));
+    }
+    // Once the keyboard has moved the focus, the mark follows a click too.
+    QTest::mouseClick(view->button(kWyrni), Qt::LeftButton);
+    ASSERT_TRUE(view->button(kWyrni)->hasFocus());
+    EXPECT_TRUE(ringedAt(view->grab().toImage(),
+                         view->button(kWyrni)->geometry().translated(view->clientArea()->pos())));
+}
+
+TEST_F(DesktopTest, AloneAltMarksTheMenuBarsCurrentCommand) {
+    const QImage before = view->menuBar()->grab().toImage();
+    focusAndPress(view->list(kLeft), Qt::Key_Alt);
+    ASSERT_EQ(QApplication::focusWidget(), view->menuBar());
+    const QRect exit = view->menuBar()->actionGeometry(view->menuBar()->actions()[0]);
+    const QImage marked = view->menuBar()->grab().toImage();
+    EXPECT_NE(marked, before);
+    EXPECT_TRUE(ringedAt(marked, exit.adjusted(2, 2, -2, -2)));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);  // the keyboard mode ends
+    EXPECT_EQ(view->menuBar()->grab().toImage(), before);
 }
 
 }  // namespace

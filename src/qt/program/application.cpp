@@ -6,9 +6,11 @@
 #include <QLocale>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 
 #include "program/application_identity.h"
+#include "widgets/focus_ring.h"
 #include "widgets/units.h"
 
 namespace miv::qt {
@@ -62,6 +64,17 @@ class ApplicationStyle : public QProxyStyle {
         }
         return QProxyStyle::standardIcon(which, option, widget);
     }
+
+    // A menu bar in keyboard mode (a lone Alt) has the focus and a current command, which the
+    // platform style marks only while its menu is open: the current command gets the focus mark.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_MenuBarItem && (option->state & State_Selected) && widget != nullptr &&
+            widget->hasFocus()) {
+            paintFocusRing(painter, option->rect);
+        }
+    }
 };
 
 // Qt's own texts (a text's context menu, for one) in Bulgarian, like the program's, whatever the
@@ -83,6 +96,7 @@ void setUpApplication(const FontSpec& font) {
     loadQtTranslations();
     QApplication::setFont(toQFont(font));
     QApplication::setStyle(new ApplicationStyle);
+    markKeyboardFocus();
 }
 
 }  // namespace miv::qt

@@ -11,7 +11,9 @@ namespace miv::qt {
 //   application font loads no second font;
 // - the style stays the platform's own, except that the icon of a menu bar's overflow button is
 //   loaded when it is first drawn instead of when the menu bar is built (looking the icon up
-//   loads every image format plugin).
+//   loads every image format plugin), and that a menu bar in keyboard mode (a lone Alt) marks its
+//   current command with the focus mark;
+// - the control that has the keyboard focus is ringed with the focus mark (markKeyboardFocus).
 void setUpApplication(const FontSpec& font);
 
 }  // namespace miv::qt
