@@ -295,7 +295,20 @@ class Learner {
         } else if (button == 3 && state_ == TestState::Graded) {
             expectGrading_ = false;
         }
+        // "Избрах" forms the selected pair, "Върни" takes the selected pair back.
+        const bool pairing = button == kIzbrah || button == kWyrni;
+        int pairsAfter = form_->Slowo[kPairs].count();
+        if (button == kIzbrah && bothSelected) {
+            ++pairsAfter;
+        } else if (button == kWyrni && form_->Slowo[kPairs].listIndex() >= 0) {
+            --pairsAfter;
+        }
         form_->Uprawl[button].click();
+        if (pairing && form_->Slowo[kPairs].count() != pairsAfter) {
+            problem_ += "\"" + form_->Uprawl[button].caption() + "\" left " +
+                        std::to_string(form_->Slowo[kPairs].count()) + " pairs, not " +
+                        std::to_string(pairsAfter) + "; ";
+        }
     }
 
     // The per cent: correct pairs formed (one fewer after an explanation during the test)
