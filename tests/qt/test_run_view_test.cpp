@@ -8,19 +8,15 @@
 
 #include "forms/main/miv.h"
 #include "qt_printers.h"
+#include "shown_main_window.h"
 #include "views/main_window_view.h"
 #include "widgets/text_view.h"
 
 namespace miv::qt {
 namespace {
 
-class TakingTheTest : public ::testing::Test {
+class TakingTheTest : public ::testing::Test, protected ShownMainWindow {
   protected:
-    TakingTheTest() {
-        form.Form_Load();
-        view = std::make_unique<MainWindowView>(form);
-        view->show();
-    }
     void clickText(QListWidget* list, const std::string& text) {
         const auto found = list->findItems(QString::fromStdString(text), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << text;
@@ -29,9 +25,6 @@ class TakingTheTest : public ::testing::Test {
                           list->visualItemRect(found[0]).center());
     }
     void press(int button) { QTest::mouseClick(view->button(button), Qt::LeftButton); }
-
-    MIV form;
-    std::unique_ptr<MainWindowView> view;
 };
 
 TEST_F(TakingTheTest, TwentyThreeCorrectPairsByClicksGradeAtOneHundred) {
