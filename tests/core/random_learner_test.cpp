@@ -88,5 +88,50 @@ TEST(RandomLearnerChecks, APlantedFaultIsFoundAndShrunk) {
     }
 }
 
+// The learner runs the forms' own handlers, wrapped: a control bound to the wrong handler, or to
+// none, in either window, is found, as it would be in the forms' wiring itself.
+TEST(RandomLearnerChecks, AMiswiredHandlerIsFoundAndShrunk) {
+    const MIV_danni content = learnerContent("built-in");
+    const struct {
+        const char* what;
+        Miswiring miswiring;
+        const char* expectedMessage;
+    } miswirings[] = {
+        {"\"Върни\" grades",
+         {[](MIV& form) {
+              form.Uprawl[kWyrni].setClickHandler(form.Uprawl[kOceni].clickHandler());
+          },
+          {}},
+         "verdict box visible before grading"},
+        {"\"Върни\" unbound",
+         {[](MIV& form) { form.Uprawl[kWyrni].setClickHandler({}); }, {}},
+         "\"Върни\" left"},
+        {"the pair list runs the left list's handler",
+         {[](MIV& form) { form.Slowo[kPairs].setClickHandler(form.Slowo[kLeft].clickHandler()); },
+          {}},
+         "handler chain"},
+        {"\"Запис\" cancels",
+         {{},
+          [](Cwiat& window) { window.mnu_zapis.setClickHandler(window.mnu_Otkaz.clickHandler()); }},
+         "did not apply the store"},
+        {"the close box unbound",
+         {{}, [](Cwiat& window) { window.form.setFrameCloseHandler({}); }},
+         "still open after closing"},
+        {"the green slider runs the red one's handler",
+         {{},
+          [](Cwiat& window) {
+              window.Slider1[kGreen].setClickHandler(window.Slider1[kRed].clickHandler());
+          }},
+         "slider 1 differs from the store"},
+    };
+    for (const auto& planted : miswirings) {
+        const LearnerReport report = runRandomLearner(content, 7, 5000, {}, planted.miswiring);
+        ASSERT_TRUE(report.failure.has_value()) << planted.what;
+        EXPECT_NE(report.failure->message.find(planted.expectedMessage), std::string::npos)
+            << planted.what << ": " << report.describe(7);
+        EXPECT_LE(report.reproducer.size(), 10u) << planted.what << ": " << report.describe(7);
+    }
+}
+
 }  // namespace
 }  // namespace miv::testing
