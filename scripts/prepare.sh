@@ -11,7 +11,8 @@ if [ "${1:-}" = --tests ]; then
     # The test suites, the package checks, and the picture and icon tools the test build compiles.
     packages+=(googletest libgtest-dev valgrind desktop-file-utils appstream lintian dpkg-dev
         qt6-svg-dev qt6-translations-l10n
-        xvfb xfwm4 dbus-daemon at-spi2-core x11-utils)  # the desktop session of tests/session
+        xvfb xfwm4 dbus-daemon at-spi2-core x11-utils  # the desktop session of tests/session
+        xdotool)  # the keys the session tests type on its X server
     shift
 fi
 if (($# == 0)); then
