@@ -119,7 +119,7 @@ TEST(Explanation, ThumbnailShowsTheExplainedItemWhileTheCurrentItemStays) {
     EXPECT_EQ(form.Grafika[kThumbnail].picture(), 23);
     EXPECT_EQ(form.Tekusht_nomer, 5);
     form.Grafika[kThumbnail].click();
-    EXPECT_EQ(form.pictureWindow()->Graphika[0].picture(), 5);
+    EXPECT_EQ(form.pictureWindow()->Graphika[kDisplayBox].picture(), 5);
 }
 
 TEST(Explanation, ALeftTextMissingFromTheContentExplainsNothing) {

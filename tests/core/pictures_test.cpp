@@ -11,7 +11,7 @@ using testing::selectText;
 
 TEST(PictureSet, FlagsAndBoxesOfThePictureWindow) {
     MIV_Graphika pictures;
-    const ItemList& flags = pictures.Spis_graf[0];
+    const ItemList& flags = pictures.Spis_graf[kPictureFlags];
     ASSERT_EQ(flags.count(), 31);
     EXPECT_EQ(flags.item(0), "Utochnenie dali ima grafika - 30 br");
     for (int k = 1; k <= 30; ++k) {
@@ -20,8 +20,8 @@ TEST(PictureSet, FlagsAndBoxesOfThePictureWindow) {
         EXPECT_EQ(pictures.Graphika[k].geometry(), (Rect{0, 0, 1695, 1815}));
         EXPECT_FALSE(pictures.Graphika[k].visible());
     }
-    EXPECT_TRUE(pictures.Graphika[0].visible());
-    EXPECT_EQ(pictures.Graphika[0].picture(), 0);
+    EXPECT_TRUE(pictures.Graphika[kDisplayBox].visible());
+    EXPECT_EQ(pictures.Graphika[kDisplayBox].picture(), 0);
     EXPECT_EQ(pictures.window.caption(), std::string(kSiteAddress) + " - MIV picture");
     EXPECT_FALSE(pictures.window.shown());
 }
@@ -36,8 +36,8 @@ TEST_F(Thumbnail, ClickOpensThePictureOfTheCurrentItemInOneWindow) {
     MIV_Graphika* window = form.pictureWindow();
     form.Grafika[kThumbnail].click();
     EXPECT_TRUE(window->window.shown());
-    EXPECT_EQ(window->Graphika[0].picture(), 22);
-    EXPECT_EQ(window->Graphika[0].geometry(), (Rect{0, 0, 1695, 1815}));
+    EXPECT_EQ(window->Graphika[kDisplayBox].picture(), 22);
+    EXPECT_EQ(window->Graphika[kDisplayBox].geometry(), (Rect{0, 0, 1695, 1815}));
     EXPECT_EQ(window->window.outerWidth(), 1795);
     EXPECT_EQ(window->window.outerHeight(), 2065);
 
@@ -49,7 +49,7 @@ TEST_F(Thumbnail, ClickOpensThePictureOfTheCurrentItemInOneWindow) {
     EXPECT_FALSE(window->window.shown());
     EXPECT_EQ(form.Grafika[kThumbnail].picture(), 23);
     form.Grafika[kThumbnail].click();
-    EXPECT_EQ(window->Graphika[0].picture(), 23);
+    EXPECT_EQ(window->Graphika[kDisplayBox].picture(), 23);
 }
 
 TEST_F(Thumbnail, RightSelectionsAndPairingLeaveItAlone) {
@@ -84,7 +84,7 @@ TEST(ThumbnailOtherContent, AnItemWhoseFlagIsZeroLeavesTheThumbnailEmpty) {
     selectText(form, kLeft, "Л28");
     form.Grafika[kThumbnail].click();
     EXPECT_TRUE(form.pictureWindow()->window.shown());
-    EXPECT_EQ(form.pictureWindow()->Graphika[0].picture(), 28);
+    EXPECT_EQ(form.pictureWindow()->Graphika[kDisplayBox].picture(), 28);
 }
 
 }  // namespace

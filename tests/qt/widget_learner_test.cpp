@@ -289,7 +289,8 @@ class WidgetLearner {
         }
         MIV_Graphika* pictures = form_.pictureWindow();
         if (view_->pictureWindow()->isVisible() != pictures->window.shown() ||
-            view_->pictureWindow()->displayBox()->picture() != pictures->Graphika[0].picture()) {
+            view_->pictureWindow()->displayBox()->picture() !=
+                pictures->Graphika[kDisplayBox].picture()) {
             wrong << "picture window differs; ";
         }
         return wrong.str();

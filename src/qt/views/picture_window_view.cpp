@@ -15,7 +15,7 @@ PictureWindowView::PictureWindowView(MIV_Graphika& model)
       model_(model),
       display_(new PictureView(this)) {
     display_->setAccessibleName(QStringLiteral("Картина на растението"));
-    bindPicture(model.Graphika[0], display_);
+    bindPicture(model.Graphika[kDisplayBox], display_);
     bindWindow(model.window, this, this);
 }
 

@@ -375,8 +375,8 @@ class Learner {
             wrong << "verdict box visible before grading; ";
         }
         const MIV_Graphika* pictures = form_->pictureWindow();
-        if (pictures->window.shown() &&
-            pictures->Graphika[0].picture() != pictures->Graphika[form_->Tekusht_nomer].picture()) {
+        if (pictures->window.shown() && pictures->Graphika[kDisplayBox].picture() !=
+                                            pictures->Graphika[form_->Tekusht_nomer].picture()) {
             wrong << "picture window shows another item; ";
         }
         return wrong.str();

@@ -15,7 +15,7 @@ MIV_Graphika& MIV::ensurePictureWindow() {
 // empty entries past 30) shows no picture.
 void MIV::Smeni_kartinka(int16 n) {
     MIV_Graphika& pictures = ensurePictureWindow();
-    const auto flag = wholeTextNumber(pictures.Spis_graf[0].item(n));
+    const auto flag = wholeTextNumber(pictures.Spis_graf[kPictureFlags].item(n));
     if (flag && *flag != 0) {
         Grafika[kThumbnail].setPicture(pictures.Graphika[n].picture());
     } else {
@@ -28,13 +28,13 @@ void MIV::Smeni_kartinka(int16 n) {
 void MIV::Grafika_Click(int /*Index*/) {
     MIV_Graphika& pictures = ensurePictureWindow();
     const int n = Tekusht_nomer;
-    if (!(leadingNumber(pictures.Spis_graf[0].item(n)) > 0)) {
+    if (!(leadingNumber(pictures.Spis_graf[kPictureFlags].item(n)) > 0)) {
         return;
     }
     const PictureBox& box = pictures.Graphika[n];
-    pictures.Graphika[0].setWidth(box.geometry().width);
-    pictures.Graphika[0].setHeight(box.geometry().height);
-    pictures.Graphika[0].setPicture(box.picture());
+    pictures.Graphika[kDisplayBox].setWidth(box.geometry().width);
+    pictures.Graphika[kDisplayBox].setHeight(box.geometry().height);
+    pictures.Graphika[kDisplayBox].setPicture(box.picture());
     pictures.window.setOuterWidth(box.geometry().width + 100);
     pictures.window.setOuterHeight(box.geometry().height + 250);
     pictures.window.show();

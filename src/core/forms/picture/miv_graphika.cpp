@@ -10,14 +10,14 @@ MIV_Graphika::MIV_Graphika() {
     window.setCaption(std::string(kSiteAddress) + " - MIV picture");
     window.setClientSize(1695, 1815);
 
-    Graphika[0].setGeometry({0, 0, 1695, 1815});
+    Graphika[kDisplayBox].setGeometry({0, 0, 1695, 1815});
     for (int k = 1; k <= 30; ++k) {
         Graphika[k].setGeometry({0, 0, 1695, 1815});
         Graphika[k].setVisible(false);
         Graphika[k].setPicture(k <= kPictureCount ? k : 0);
     }
 
-    ItemList& flags = Spis_graf[0];
+    ItemList& flags = Spis_graf[kPictureFlags];
     flags.setVisible(false);
     flags.addItem("Utochnenie dali ima grafika - 30 br");
     for (int k = 1; k <= 30; ++k) {
