@@ -8,18 +8,56 @@
 
 namespace miv::qt {
 
-const QImage& pictureImage(PictureId id) {
+namespace {
+
+QStringList& decodedResources() {
+    static QStringList resources;
+    return resources;
+}
+
+QImage decode(const QString& resource) {
+    decodedResources().append(resource);
+    // Named, not detected: only the JPEG reader is loaded, not every image format plugin.
+    QImageReader reader(resource, "jpg");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+bool isHighDensity(qreal devicePixelRatio) {
+    return devicePixelRatio > 1.0;
+}
+
+}  // namespace
+
+QString pictureResource(PictureId id, qreal devicePixelRatio) {
+    return isHighDensity(devicePixelRatio) ? QStringLiteral(":/pictures/%1@2x.jpg").arg(id)
+                                           : QStringLiteral(":/pictures/%1.jpg").arg(id);
+}
+
+const QStringList& decodedPictureResources() {
+    return decodedResources();
+}
+
+const QImage& pictureImage(PictureId id, qreal devicePixelRatio) {
     static QHash<PictureId, QImage> decoded;
+    static QHash<PictureId, QImage> decoded2x;
     static const QImage none;
     if (id <= 0) {
         return none;
     }
-    auto found = decoded.find(id);
-    if (found == decoded.end()) {
-        // Named, not detected: only the JPEG reader is loaded, not every image format plugin.
-        QImageReader reader(QStringLiteral(":/pictures/%1.jpg").arg(id), "jpg");
-        reader.setAutoDetectImageFormat(false);
-        found = decoded.insert(id, reader.read());
+    const bool highDensity = isHighDensity(devicePixelRatio);
+    QHash<PictureId, QImage>& cache = highDensity ? decoded2x : decoded;
+    auto found = cache.find(id);
+    if (found == cache.end()) {
+        QImage image = decode(pictureResource(id, devicePixelRatio));
+        if (highDensity) {
+            if (image.isNull()) {
+                image = pictureImage(id, 1.0);  // no 2x picture: the painter scales the normal one
+            } else {
+                image.setDevicePixelRatio(2.0);
+            }
+        }
+        found = cache.insert(id, image);
     }
     return found.value();
 }
@@ -39,11 +77,15 @@ void PictureView::setPicture(PictureId id) {
 
 void PictureView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    const QImage& image = pictureImage(picture_);
+    QPainter painter(this);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QImage& image = pictureImage(picture_, ratio);
     if (!image.isNull()) {
-        QPainter painter(this);
         const QRect inner = contentsRect();
         painter.setClipRect(inner);
+        // At 1 and 2 the picture's pixels are the screen's; between (1.5) it is scaled down
+        // from the 2x picture, smoothly.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != image.devicePixelRatio());
         painter.drawImage(inner.topLeft(), image);
     }
 }

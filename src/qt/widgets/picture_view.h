@@ -2,18 +2,31 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QString>
+#include <QStringList>
 
 #include "controls/simple_controls.h"
 
 namespace miv::qt {
 
-// The built-in picture with this id, decoded the first time it is asked for; a null image for
-// "no picture" and for an id without a picture.
-const QImage& pictureImage(PictureId id);
+// The built-in picture with this id for a screen with this device pixel ratio, decoded the first
+// time it is asked for; a null image for "no picture" and for an id without a picture. Up to a
+// ratio of 1 it is :/pictures/N.jpg; above 1 it is the same drawing at twice the resolution,
+// :/pictures/N@2x.jpg, whose device pixel ratio 2 gives it the same size in device-independent
+// pixels.
+const QImage& pictureImage(PictureId id, qreal devicePixelRatio = 1.0);
+
+// The resource pictureImage() reads for this id and device pixel ratio.
+QString pictureResource(PictureId id, qreal devicePixelRatio);
+
+// The picture resources decoded so far, in the order of decoding, each once: what showing the
+// pictures has cost.
+const QStringList& decodedPictureResources();
 
 // A picture box: draws its picture unscaled from the top-left corner of its inner area, cut off at
-// its edges, inside the usual sunken border; never resizes to the picture. A click, or Enter or
-// Space while it has the focus, raises clicked().
+// its edges, inside the usual sunken border; never resizes to the picture. On a screen with a
+// device pixel ratio above 1 it draws the picture's 2x version at the same logical size. A click,
+// or Enter or Space while it has the focus, raises clicked().
 class PictureView : public QFrame {
     Q_OBJECT
   public:
