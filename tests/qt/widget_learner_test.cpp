@@ -151,7 +151,7 @@ class WidgetLearner {
             QListWidget* sizes = window->sizeList();
             const int row = static_cast<int>(rng() % sizes->count());
             sizes->scrollToItem(sizes->item(row));
-            const int expected = row != model.List_font[1].listIndex() ? 1 : 0;
+            const int expected = row != model.List_font[kFontSizes].listIndex() ? 1 : 0;
             QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {},
                               sizes->visualItemRect(sizes->item(row)).center());
             done = "click size row " + std::to_string(row);
@@ -211,16 +211,16 @@ class WidgetLearner {
                 wrong << "option " << t << " differs; ";
             }
         }
-        if (window->label(3)->text() != toQString(model->Label_Cv[3].caption())) {
+        if (window->label(kCodeLabel)->text() != toQString(model->Label_Cv[kCodeLabel].caption())) {
             wrong << "code label differs; ";
         }
-        if (window->sizeList()->currentRow() != model->List_font[1].listIndex()) {
+        if (window->sizeList()->currentRow() != model->List_font[kFontSizes].listIndex()) {
             wrong << "size list differs; ";
         }
         const QPalette sample = window->sample()->palette();
-        if (sample.color(QPalette::Base) != toQColor(*model->Text_Cv[0].backColour()) ||
-            sample.color(QPalette::Text) != toQColor(*model->Text_Cv[0].foreColour()) ||
-            window->sample()->font().pointSizeF() != model->Text_Cv[0].font().points) {
+        if (sample.color(QPalette::Base) != toQColor(*model->Text_Cv[kSample].backColour()) ||
+            sample.color(QPalette::Text) != toQColor(*model->Text_Cv[kSample].foreColour()) ||
+            window->sample()->font().pointSizeF() != model->Text_Cv[kSample].font().points) {
             wrong << "sample differs; ";
         }
         if (model->form.backColour() && window->clientArea()->palette().color(QPalette::Window) !=
@@ -266,25 +266,26 @@ class WidgetLearner {
             labelColours.color(QPalette::Window) != toQColor(*form_.Ndapis.backColour())) {
             wrong << "label differs; ";
         }
-        const QPalette listColours = view_->list(0)->palette();
-        if ((form_.Slowo[0].backColour() &&
-             listColours.color(QPalette::Base) != toQColor(*form_.Slowo[0].backColour())) ||
-            view_->list(0)->font().pointSizeF() != form_.Slowo[0].font().points ||
+        const QPalette listColours = view_->list(kLeft)->palette();
+        if ((form_.Slowo[kLeft].backColour() &&
+             listColours.color(QPalette::Base) != toQColor(*form_.Slowo[kLeft].backColour())) ||
+            view_->list(kLeft)->font().pointSizeF() != form_.Slowo[kLeft].font().points ||
             view_->clientArea()->palette().color(QPalette::Window) !=
                 toQColor(*form_.form.backColour())) {
             wrong << "main window colours or font differ; ";
         }
         wrong << checkColourWindow();
-        if (view_->textBox()->toPlainText() != toDisplayText(form_.Prowerka[0].text())) {
+        if (view_->textBox()->toPlainText() != toDisplayText(form_.Prowerka[kTextBox].text())) {
             wrong << "text box differs; ";
         }
         const QLineEdit* verdict = view_->verdictBox();
-        if (verdict->isVisible() != form_.Prowerka[1].visible() ||
-            verdict->text() != toQString(form_.Prowerka[1].text()) ||
-            verdict->palette().color(QPalette::Base) != toQColor(*form_.Prowerka[1].backColour())) {
+        if (verdict->isVisible() != form_.Prowerka[kVerdictBox].visible() ||
+            verdict->text() != toQString(form_.Prowerka[kVerdictBox].text()) ||
+            verdict->palette().color(QPalette::Base) !=
+                toQColor(*form_.Prowerka[kVerdictBox].backColour())) {
             wrong << "verdict box differs; ";
         }
-        if (view_->thumbnail()->picture() != form_.Grafika[0].picture()) {
+        if (view_->thumbnail()->picture() != form_.Grafika[kThumbnail].picture()) {
             wrong << "thumbnail differs; ";
         }
         MIV_Graphika* pictures = form_.pictureWindow();

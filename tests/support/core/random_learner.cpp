@@ -135,7 +135,7 @@ class Learner {
                 press(action.value % 4);
                 break;
             case Kind::ClickThumbnail:
-                form_->Grafika[0].click();
+                form_->Grafika[kThumbnail].click();
                 break;
             case Kind::ClosePictureWindow:
                 form_->pictureWindow()->window.closeFromFrame();
@@ -172,7 +172,8 @@ class Learner {
                 window->Option1[action.value % 3].userSelect();
                 break;
             case Kind::PickSize:
-                window->List_font[1].setListIndex(action.value % window->List_font[1].count());
+                window->List_font[kFontSizes].setListIndex(action.value %
+                                                           window->List_font[kFontSizes].count());
                 break;
             case Kind::Save: {
                 window->mnu_zapis.click();
@@ -204,8 +205,8 @@ class Learner {
     }
 
     MainLook currentLook() const {
-        return {form_->form.backColour(), form_->Slowo[0].backColour(),
-                form_->Slowo[0].foreColour(), form_->Slowo[0].font(), form_->Ndapis.font()};
+        return {form_->form.backColour(), form_->Slowo[kLeft].backColour(),
+                form_->Slowo[kLeft].foreColour(), form_->Slowo[kLeft].font(), form_->Ndapis.font()};
     }
 
     // The store: 19 items; once the colour window has opened, every colour target's components
@@ -252,9 +253,10 @@ class Learner {
         }
         wrapHandlers(*form_, tracer());
         form_->Form_Load();
-        tables_ = {form_->dum_N[4].items(), form_->dum_N[5].items(), form_->Nastroiki.items()};
+        tables_ = {form_->dum_N[kLeftNumbering].items(), form_->dum_N[kRightNumbering].items(),
+                   form_->Nastroiki.items()};
         state_ = TestState::Running;
-        expectGrading_ = form_->Uprawl[2].enabled();
+        expectGrading_ = form_->Uprawl[kOceni].enabled();
         expectedResult_.clear();
         look_ = currentLook();
     }
@@ -281,11 +283,11 @@ class Learner {
         if (!form_->Uprawl[button].enabled()) {
             return;
         }
-        const bool ruleBefore = form_->Slowo[2].count() >= 3 * form_->Slowo[1].count();
+        const bool ruleBefore = form_->Slowo[kPairs].count() >= 3 * form_->Slowo[kRight].count();
         expectGrading_ = ruleBefore;
         const bool bothSelected =
-            form_->Slowo[0].listIndex() >= 0 && form_->Slowo[1].listIndex() >= 0;
-        if (button == 2 && form_->Slowo[2].count() > 0) {
+            form_->Slowo[kLeft].listIndex() >= 0 && form_->Slowo[kRight].listIndex() >= 0;
+        if (button == kOceni && form_->Slowo[kPairs].count() > 0) {
             expectedResult_ = expectedCaption();
             state_ = TestState::Graded;
             ++testsGraded_;
@@ -316,11 +318,11 @@ class Learner {
     // formed by the press itself, so it is counted here when it is already in the list.
     std::string expectedCaption() const {
         const int k =
-            std::min(form_->content().Danni[0].count(), form_->content().Danni[1].count());
+            std::min(form_->content().Danni[kLeft].count(), form_->content().Danni[kRight].count());
         int correct = state_ == TestState::Explained ? -1 : 0;
-        for (int i = 0; i < form_->Slowo[2].count(); ++i) {
-            const int left = leadingInt16(form_->dum_N[2].item(i));
-            if (left == leadingInt16(form_->dum_N[3].item(i)) && left <= k) {
+        for (int i = 0; i < form_->Slowo[kPairs].count(); ++i) {
+            const int left = leadingInt16(form_->dum_N[kPairLeftNumbers].item(i));
+            if (left == leadingInt16(form_->dum_N[kPairRightNumbers].item(i)) && left <= k) {
                 ++correct;
             }
         }
@@ -334,7 +336,8 @@ class Learner {
         if (const auto inStep = listsInStep(*form_); !inStep) {
             wrong << inStep.message() << "; ";
         }
-        if (form_->dum_N[4].items() != tables_[0] || form_->dum_N[5].items() != tables_[1] ||
+        if (form_->dum_N[kLeftNumbering].items() != tables_[0] ||
+            form_->dum_N[kRightNumbering].items() != tables_[1] ||
             form_->Nastroiki.items() != tables_[2]) {
             wrong << "numbering tables or Nastroiki changed; ";
         }
@@ -356,22 +359,24 @@ class Learner {
             }
         }
         if (state_ == TestState::Graded) {
-            const int p = form_->Slowo[2].listIndex();
+            const int p = form_->Slowo[kPairs].listIndex();
             if (p < 0) {
                 wrong << "no pair selected after grading; ";
             } else {
-                const bool correct = form_->dum_N[2].item(p) == form_->dum_N[3].item(p);
-                if (form_->Prowerka[1].text() != (correct ? "ДА" : "НЕ") ||
-                    form_->Prowerka[1].backColour() != (correct ? 65280 : 255) ||
-                    !form_->Prowerka[1].visible()) {
-                    wrong << "verdict box shows \"" << form_->Prowerka[1].text() << "\"; ";
+                const bool correct = form_->dum_N[kPairLeftNumbers].item(p) ==
+                                     form_->dum_N[kPairRightNumbers].item(p);
+                if (form_->Prowerka[kVerdictBox].text() != (correct ? "ДА" : "НЕ") ||
+                    form_->Prowerka[kVerdictBox].backColour() != (correct ? 65280 : 255) ||
+                    !form_->Prowerka[kVerdictBox].visible()) {
+                    wrong << "verdict box shows \"" << form_->Prowerka[kVerdictBox].text()
+                          << "\"; ";
                 }
             }
             if (form_->Ndapis.caption() != expectedResult_) {
                 wrong << "result \"" << form_->Ndapis.caption() << "\" should be \""
                       << expectedResult_ << "\"; ";
             }
-        } else if (form_->Prowerka[1].visible()) {
+        } else if (form_->Prowerka[kVerdictBox].visible()) {
             wrong << "verdict box visible before grading; ";
         }
         const MIV_Graphika* pictures = form_->pictureWindow();
@@ -507,9 +512,9 @@ MIV_danni learnerContent(const std::string& name) {
     }
     if (name == "blanks") {
         MIV_danni content = MIV_danni::builtIn();
-        content.Danni[0] =
+        content.Danni[kLeft] =
             std::vector<std::string>{"Липа ", "Липа", "Мента  ", "Мента", "мента", " Липа"};
-        content.Danni[1] =
+        content.Danni[kRight] =
             std::vector<std::string>{"Tilia", "Tilia ", "Mentha", "Mentha ", "mentha", "Tilia  "};
         return content;
     }
