@@ -32,13 +32,9 @@ TEST_F(TextViewTest, ShowsTheTextAsPlainTextToTheEyeAndToAssistiveTools) {
     // Markup would be dropped from what a screen reader hears; plain text keeps every character.
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&view);
     ASSERT_NE(box, nullptr);
-    QString heard;
-    for (int i = 0; i < box->childCount(); ++i) {
-        for (int j = 0; box->child(i) != nullptr && j < box->child(i)->childCount(); ++j) {
-            heard += box->child(i)->child(j)->text(QAccessible::Name);
-        }
-    }
-    EXPECT_EQ(heard, content);
+    ASSERT_NE(box->textInterface(), nullptr);
+    QAccessibleTextInterface* heard = box->textInterface();
+    EXPECT_EQ(heard->text(0, heard->characterCount()), content);
 }
 
 TEST_F(TextViewTest, LongTextWrapsAndScrollsVerticallyWithTheKeyboard) {

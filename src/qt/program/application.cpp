@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "program/application_identity.h"
+#include "widgets/accessible_widgets.h"
 #include "widgets/focus_ring.h"
 #include "widgets/units.h"
 
@@ -96,6 +97,7 @@ void setUpApplication(const FontSpec& font) {
     loadQtTranslations();
     QApplication::setFont(toQFont(font));
     QApplication::setStyle(new ApplicationStyle);
+    installAccessibleInterfaces();
     markKeyboardFocus();
 }
 

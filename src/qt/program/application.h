@@ -13,6 +13,7 @@ namespace miv::qt {
 //   loaded when it is first drawn instead of when the menu bar is built (looking the icon up
 //   loads every image format plugin), and that a menu bar in keyboard mode (a lone Alt) marks its
 //   current command with the focus mark;
+// - assistive tools meet the program's own widgets by their roles (installAccessibleInterfaces);
 // - the control that has the keyboard focus is ringed with the focus mark (markKeyboardFocus).
 void setUpApplication(const FontSpec& font);
 

@@ -108,6 +108,8 @@ void MainWindowView::buildControls() {
 
     thumbnail_ = new PictureView(client);
     thumbnail_->setAccessibleName(QStringLiteral("Картина на растението"));
+    thumbnail_->setClickDescription(
+        QStringLiteral("Щракване отваря картината на растението в отделен прозорец"));
     bindPicture(form_.Grafika[kThumbnail], thumbnail_);
     blankBox_ = new PictureView(client);
     bindPicture(form_.Grafika[kBlankBox], blankBox_);

@@ -75,6 +75,10 @@ void PictureView::setPicture(PictureId id) {
     }
 }
 
+void PictureView::click() {
+    emit clicked();
+}
+
 void PictureView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);

@@ -33,6 +33,14 @@ class PictureView : public QFrame {
     explicit PictureView(QWidget* parent = nullptr);
     void setPicture(PictureId id);
     PictureId picture() const { return picture_; }
+    // What a click on the box does, in words for assistive tools; the empty text (the default)
+    // for a box whose click does nothing. A box with a description offers a press action.
+    void setClickDescription(const QString& description) { clickDescription_ = description; }
+    const QString& clickDescription() const { return clickDescription_; }
+
+  public slots:
+    // Raises clicked(), as a click does.
+    void click();
 
   signals:
     void clicked();
@@ -44,6 +52,7 @@ class PictureView : public QFrame {
 
   private:
     PictureId picture_ = 0;
+    QString clickDescription_;
 };
 
 }  // namespace miv::qt

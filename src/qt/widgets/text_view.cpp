@@ -1,5 +1,6 @@
 #include "widgets/text_view.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -55,7 +56,12 @@ TextView::TextView(QWidget* parent) : QScrollArea(parent), text_(new WrappedText
 }
 
 void TextView::setPlainText(const QString& text) {
+    const QString old = text_->text();
     text_->setText(text);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, old, text);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QString TextView::toPlainText() const {
@@ -66,10 +72,14 @@ bool TextView::isSelectable() const {
     return text_->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
 }
 
+void TextView::select(int start, int length) {
+    makeSelectable();
+    text_->setSelection(start, length);
+}
+
 void TextView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::SelectAll)) {
-        makeSelectable();
-        text_->setSelection(0, static_cast<int>(text_->text().size()));
+        select(0, static_cast<int>(text_->text().size()));
         event->accept();
         return;
     }
