@@ -118,7 +118,9 @@ void bindList(ItemList& model, QListWidget* widget) {
         }
         syncSelection(model, w);
     });
-    // Only rows the learner picks reach the model; a deselection (Ctrl+click) is put back.
+    // Only rows the learner picks reach the model, each once. The mouse and the keys move the
+    // current row (and the selection with it, which the list reports first, with the current
+    // row already moved): the row reaches the model as the current row.
     QObject::connect(widget, &QListWidget::currentRowChanged, widget, [&model, widget](int row) {
         if (row >= 0) {
             model.setListIndex(row);
@@ -126,8 +128,24 @@ void bindList(ItemList& model, QListWidget* widget) {
         const QSignalBlocker blocker(widget);
         syncSelection(model, widget);
     });
+    // An assistive tool selects an entry without moving the current row: the row it selected
+    // reaches the model here, and the current row follows. A deselection (Ctrl+click, or an
+    // assistive tool's) is put back.
     QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [&model, widget] {
-        if (model.listIndex() >= 0 && widget->selectedItems().isEmpty()) {
+        int picked = -1;
+        for (const QModelIndex& index : widget->selectionModel()->selectedIndexes()) {
+            if (index.row() != model.listIndex()) {
+                picked = index.row();
+            }
+        }
+        if (picked >= 0 && picked != widget->currentRow()) {
+            model.setListIndex(picked);
+            const QSignalBlocker blocker(widget);
+            syncSelection(model, widget);
+            if (model.listIndex() >= 0) {  // the selection is the model's entry alone
+                widget->setCurrentRow(model.listIndex(), QItemSelectionModel::ClearAndSelect);
+            }
+        } else if (model.listIndex() >= 0 && widget->selectedItems().isEmpty()) {
             const QSignalBlocker blocker(widget);
             widget->item(model.listIndex())->setSelected(true);
         }
