@@ -43,15 +43,12 @@ void ColourWindowView::buildControls() {
     }
     const std::array<const char*, 3> sliderNames{"Червена съставка", "Зелена съставка",
                                                  "Синя съставка"};
-    const std::array<const char*, 3> valueNames{"Стойност на червената съставка",
-                                                "Стойност на зелената съставка",
-                                                "Стойност на синята съставка"};
     for (std::size_t k = 0; k < sliders_.size(); ++k) {
         sliders_[k] = new QSlider(client);
         sliders_[k]->setAccessibleName(QString::fromUtf8(sliderNames[k]));
         bindSlider(model_.Slider1[k], sliders_[k]);
+        // Named by its value, as the code label is by its text; the tooltip says what it counts.
         valueLabels_[k] = new QLabel(client);
-        valueLabels_[k]->setAccessibleName(QString::fromUtf8(valueNames[k]));
         bindLabel(model_.Label_ST[k], valueLabels_[k]);
     }
     const std::array<const char*, 4> targets{"Цвят на формата", "Фон на текста", "Цвят на текста",
