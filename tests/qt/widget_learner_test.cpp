@@ -1,8 +1,10 @@
-// The random learner through the real widgets: mouse clicks and key presses on the main window,
-// checking after each one that every widget shows what its model holds and that the action
-// reached the form's own handlers exactly once (or not at all, where the form must not react).
+// The random learner through the real widgets: mouse clicks, key presses and an assistive tool's
+// selections and presses on the main window, checking after each one that every widget shows
+// what its model holds and that the action reached the form's own handlers exactly once (or not
+// at all, where the form must not react).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +53,7 @@ class WidgetLearner {
         handlerCalls_ = 0;
         int expectedCalls = 0;
         const int choice = static_cast<int>(rng() % 10);
-        if (choice < 4) {  // click a row
+        if (choice < 4) {  // click a row, or an assistive tool selects it
             const int list = static_cast<int>(rng() % 3);
             QListWidget* widget = view_->list(list);
             if (widget->count() == 0) {
@@ -59,11 +61,17 @@ class WidgetLearner {
                 return check(0);
             }
             const int row = static_cast<int>(rng() % widget->count());
-            widget->scrollToItem(widget->item(row));
             expectedCalls = row != form_.Slowo[list].listIndex() ? 1 : 0;
-            QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
-                              widget->visualItemRect(widget->item(row)).center());
-            done = "click row " + std::to_string(row) + " of list " + std::to_string(list);
+            if (rng() % 3 != 0) {
+                widget->scrollToItem(widget->item(row));
+                QTest::mouseClick(widget->viewport(), Qt::LeftButton, {},
+                                  widget->visualItemRect(widget->item(row)).center());
+                done = "click row ";
+            } else {
+                QAccessible::queryAccessibleInterface(widget)->tableInterface()->selectRow(row);
+                done = "tool selects row ";
+            }
+            done += std::to_string(row) + " of list " + std::to_string(list);
         } else if (choice < 5) {  // arrow key in a list
             const int list = static_cast<int>(rng() % 3);
             QListWidget* widget = view_->list(list);
@@ -92,10 +100,17 @@ class WidgetLearner {
                 done = "nothing (disabled button has no focus)";
             }
         } else if (choice < 9) {
-            if (rng() % 2 == 0) {
+            const int way = static_cast<int>(rng() % 3);
+            if (way == 0) {
                 expectedCalls = 1;
                 QTest::mouseClick(view_->thumbnail(), Qt::LeftButton);
                 done = "click thumbnail";
+            } else if (way == 1) {
+                expectedCalls = 1;
+                QAccessible::queryAccessibleInterface(view_->thumbnail())
+                    ->actionInterface()
+                    ->doAction(QAccessibleActionInterface::pressAction());
+                done = "tool presses thumbnail";
             } else {
                 view_->pictureWindow()->close();
                 done = "close picture window";
