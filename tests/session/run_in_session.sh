@@ -23,7 +23,7 @@ trap cleanup EXIT
 # Xvfb picks a free display and writes its number: tests may run side by side.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     [ -s "$work/display" ] && break
     sleep 0.05
 done
@@ -42,7 +42,7 @@ dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
     # The window manager is up once it has claimed the screen.
-    for _ in $(seq 200); do
+    for _ in $(seq 1200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
         sleep 0.05
     done
