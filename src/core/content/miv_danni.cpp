@@ -2,8 +2,6 @@
 
 namespace miv {
 
-const char* const kSiteAddress = "miv-uchebni.example";
-
 const std::string& ContentList::entry(int position) const {
     static const std::string empty;
     if (position < 0 || position >= count()) {
