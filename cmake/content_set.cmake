@@ -31,6 +31,12 @@ if(NOT result EQUAL 0)
 endif()
 include("${content_set_out}/content_set.cmake")
 set(MIV_CONTENT_SET_SOURCE "${content_set_out}/content_set_data.cpp")
+# The built-in set keeps the hand-written desktop entry, metainfo and manual pages.
+if(content_set_dir STREQUAL "${PROJECT_SOURCE_DIR}/content/plants")
+    set(MIV_CONTENT_SET_BUILT_IN ON)
+else()
+    set(MIV_CONTENT_SET_BUILT_IN OFF)
+endif()
 message(STATUS "Content set: ${content_set_dir} (${MIV_SET_PROGRAM}, ${MIV_SET_ITEM_COUNT} pairs)")
 
 # Configure again when the set, its pictures or the tool change.
