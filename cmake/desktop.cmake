@@ -3,9 +3,13 @@
 
 # The id software centres know the program by (AppStream wants reverse-DNS): the installed names
 # of the desktop entry and the metainfo. The home page is the one the package and metainfo give.
-set(MIV_APP_ID "io.github.miv_bilki.miv")
+# The names come from the content set's [program] table (cmake/content_set.cmake), so that the
+# programs of two sets install side by side; the built-in set's are io.github.miv_bilki.miv, miv
+# and miv-bilki.
+set(MIV_APP_ID "${MIV_SET_DESKTOP_ID}")
 set(MIV_HOMEPAGE "https://github.com/miv-bilki/miv")
-set(MIV_PACKAGE "miv-bilki")
+set(MIV_PACKAGE "${MIV_SET_PACKAGE}")
+set(MIV_PROGRAM "${MIV_SET_PROGRAM}")
 
 # Debian's hardening for the program as released (the option HARDENING).
 if(HARDENING)
@@ -24,21 +28,32 @@ install(TARGETS miv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/miv\"
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${MIV_PROGRAM}\"
             RESULT_VARIABLE result)
         if(NOT result EQUAL 0)
             message(FATAL_ERROR \"objcopy --remove-section=.comment failed\")
         endif()
     endif()")
-install(FILES assets/miv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
-        RENAME ${MIV_APP_ID}.desktop)
-install(FILES assets/${MIV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# 32 x 32 is the 16-colour picture of the window icon; the other sizes are full colour.
+if(MIV_CONTENT_SET_BUILT_IN)
+    install(FILES assets/miv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+            RENAME ${MIV_APP_ID}.desktop)
+    install(FILES assets/${MIV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+else()
+    # Another set's program: a desktop entry of its own names; no metainfo or manual pages,
+    # which describe the built-in set.
+    configure_file(cmake/set.desktop.in ${PROJECT_BINARY_DIR}/${MIV_APP_ID}.desktop @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/${MIV_APP_ID}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endif()
+# 32 x 32 is the 16-colour picture of the window icon; the other sizes are full colour. The icon
+# takes the program's name.
 foreach(size 16 22 24 32 48 64 128 256)
     install(FILES assets/icons/miv-${size}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME miv.png)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${MIV_PROGRAM}.png)
 endforeach()
-install(FILES assets/icons/miv.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES assets/icons/miv.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${MIV_PROGRAM}.svg)
 
 # The manual pages (English, Bulgarian) and the Debian changelog, compressed as Debian wants
 # them: gzip -9, without the file name and time stamp, so that every build gives the same bytes.
@@ -54,10 +69,12 @@ foreach(doc man/miv.1 man/bg/miv.1 debian/changelog)
     list(APPEND compressed_docs "${copy}.gz")
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
-install(FILES "${PROJECT_BINARY_DIR}/package_docs/man/miv.1.gz"
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES "${PROJECT_BINARY_DIR}/package_docs/man/bg/miv.1.gz"
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/bg/man1)
+if(MIV_CONTENT_SET_BUILT_IN)
+    install(FILES "${PROJECT_BINARY_DIR}/package_docs/man/miv.1.gz"
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES "${PROJECT_BINARY_DIR}/package_docs/man/bg/miv.1.gz"
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/bg/man1)
+endif()
 # A package without a Debian revision is native: its Debian changelog is changelog.gz.
 install(FILES assets/debian/copyright "${PROJECT_BINARY_DIR}/package_docs/debian/changelog.gz"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${MIV_PACKAGE})
@@ -68,11 +85,19 @@ set(CPACK_PACKAGE_VENDOR "MIV developers")
 set(CPACK_PACKAGE_CONTACT "MIV developers <miv-bilki@users.noreply.github.com>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${MIV_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIV_HOMEPAGE}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "matching test about medicinal plants (in Bulgarian)")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "MIV is a small learning program: the learner pairs 23 Bulgarian names of
+if(MIV_CONTENT_SET_BUILT_IN)
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "matching test about medicinal plants (in Bulgarian)")
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+        "MIV is a small learning program: the learner pairs 23 Bulgarian names of
 medicinal plants with their Latin names, grades the test, reads explanations
 and sees a picture of each plant. Everything is built in: no files, no network.")
+else()
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${MIV_SET_CAPTION} (in Bulgarian)")
+    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+        "MIV is a small learning program: the learner pairs the ${MIV_SET_ITEM_COUNT} items of
+a matching test, grades the test and reads explanations. This is the test
+\"${MIV_SET_CAPTION}\". Everything is built in: no files, no network.")
+endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -6,7 +6,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 usage="Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]"
-packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2)
+packages=(cmake g++ make qt6-base-dev libgl-dev fonts-liberation2 libtomlplusplus-dev)
 if [ "${1:-}" = --tests ]; then
     # The test suites, the package checks, and the picture and icon tools the test build compiles.
     packages+=(googletest libgtest-dev valgrind desktop-file-utils appstream lintian dpkg-dev

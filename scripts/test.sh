@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test (installing what is missing): the core suite under valgrind
-# memcheck in a plain build, lintian on the Debian package of a Release build, then every suite
-# with AddressSanitizer and UndefinedBehaviorSanitizer, one CTest entry a test case, the picture
-# and icon tools compiled beside them. Under CI, warnings are errors. For a quick run in an
-# existing build: cd build-test && ctest -LE long
+# memcheck in a plain build, lintian on the Debian package of a Release build, the checks that
+# hold for any content set on the second set examples/trees, then every suite with
+# AddressSanitizer and UndefinedBehaviorSanitizer, one CTest entry a test case, the picture and
+# icon tools compiled beside them. Under CI, warnings are errors. For a quick run in an existing
+# build: cd build-test && ctest -LE long
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 werror=OFF
@@ -17,6 +18,17 @@ werror=OFF
 "$root/scripts/prepare.sh" --tests "$root/build-package" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DWERROR="$werror"
 "$root/tests/desktop/lint_package.sh" "$root/build-package"
+
+# A second content set, examples/trees, builds a program of its own; the core checks that hold
+# for any set run on it, one end-to-end run among them (all pairs right gives 100 %).
+"$root/scripts/prepare.sh" --tests "$root/build-trees" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
+    -DWERROR="$werror" -DMIV_CONTENT_SET="$root/examples/trees" --target core_tests
+cmake --build "$root/build-trees" --parallel "$(nproc)" --target miv
+test -x "$root/build-trees/miv-darveta"
+any_set=(ThisBuildsSet ColourValue ColourWindow ColourWindowFonts ItemList LeadingNumber
+    MainWindowMenu OptionGroupTest PairingOtherContent PictureFiles RandomLearnerChecks Slider
+    StartUpOtherContent WholeTextNumber)
+"$root/build-trees/tests/core/core_tests" --gtest_filter="$(printf '%s.*:' "${any_set[@]}")"
 
 "$root/scripts/prepare.sh" --tests "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
     -DWERROR="$werror" -DBUILD_TOOLS=ON

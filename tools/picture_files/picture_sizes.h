@@ -1,5 +1,5 @@
 // The pixel size of each of the 28 plant pictures 1.jpg ... 28.jpg: what the picture tool paints
-// and what the picture file test expects of assets/pictures.
+// and what the picture file test expects of content/plants/pictures.
 #pragma once
 
 #include <array>

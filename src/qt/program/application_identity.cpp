@@ -8,6 +8,9 @@
 
 namespace miv::qt {
 
+// The build defines MIV_DESKTOP_ID (src/qt/CMakeLists.txt).
+const char kDesktopId[] = MIV_DESKTOP_ID;
+
 void setApplicationIdentity() {
     // Compiled in as XPM, which Qt parses itself: no image reader looks through the image format
     // plugins, and start-up needs no PNG decoder (the icon theme's PNG is the same picture).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/content_set_data.h"
 #include "content/miv_danni.h"
 
 namespace miv {
@@ -14,14 +15,14 @@ MIV_Graphika::MIV_Graphika() {
     for (int k = 1; k <= 30; ++k) {
         Graphika[k].setGeometry({0, 0, 1695, 1815});
         Graphika[k].setVisible(false);
-        Graphika[k].setPicture(k <= kPictureCount ? k : 0);
+        Graphika[k].setPicture(content_set::kHasPicture[k] ? k : 0);
     }
 
     ItemList& flags = Spis_graf[kPictureFlags];
     flags.setVisible(false);
     flags.addItem("Utochnenie dali ima grafika - 30 br");
     for (int k = 1; k <= 30; ++k) {
-        flags.addItem(k <= kPictureCount ? "1" : "0");
+        flags.addItem(content_set::kHasPicture[k] ? "1" : "0");
     }
 }
 

@@ -1,0 +1,321 @@
+// The content set tool (tools/content_set) on sets that break one limit each: the build must stop
+// with one message in plain words, at the place in content.toml, naming the item, and the tool
+// must write nothing. A sound set of the same shape goes through.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Lines 1 to 10 of every set.
+const std::string kHeader = R"(site_address = "example.org"
+title = "Дървета"
+instruction = ["Подредете двойките."]
+
+[program]
+name = "trees"
+package = "miv-trees"
+desktop_id = "org.example.trees"
+caption = "Trees"
+
+)";
+
+std::string item(const std::string& left, const std::string& right) {
+    return "[[item]]\nleft = \"" + left + "\"\nright = \"" + right + "\"\n";
+}
+
+// n items "Left k" / "Right k", three lines each.
+std::string items(int n) {
+    std::string text;
+    for (int k = 1; k <= n; ++k) {
+        text += item("Left " + std::to_string(k), "Right " + std::to_string(k));
+    }
+    return text;
+}
+
+// JPEG headers as far as the start of the scan: SOI, the JFIF segment, a frame of the given kind
+// (0xC0 baseline, 0xC2 progressive) and size with three 8-bit components, SOS, EOI.
+std::string jpegHeader(unsigned char frame, int width, int height) {
+    const unsigned char bytes[] = {0xFF,
+                                   0xD8,
+                                   0xFF,
+                                   0xE0,
+                                   0x00,
+                                   0x10,
+                                   'J',
+                                   'F',
+                                   'I',
+                                   'F',
+                                   0x00,
+                                   0x01,
+                                   0x01,
+                                   0x00,
+                                   0x00,
+                                   0x01,
+                                   0x00,
+                                   0x01,
+                                   0x00,
+                                   0x00,
+                                   0xFF,
+                                   frame,
+                                   0x00,
+                                   0x11,
+                                   0x08,
+                                   static_cast<unsigned char>(height >> 8),
+                                   static_cast<unsigned char>(height & 0xFF),
+                                   static_cast<unsigned char>(width >> 8),
+                                   static_cast<unsigned char>(width & 0xFF),
+                                   0x03,
+                                   0x01,
+                                   0x22,
+                                   0x00,
+                                   0x02,
+                                   0x11,
+                                   0x01,
+                                   0x03,
+                                   0x11,
+                                   0x01,
+                                   0xFF,
+                                   0xDA,
+                                   0x00,
+                                   0x08,
+                                   0x01,
+                                   0x01,
+                                   0x00,
+                                   0x00,
+                                   0x3F,
+                                   0x00,
+                                   0xFF,
+                                   0xD9};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// A picture file of the set, or a folder of that name, which cannot be read as a file.
+struct Picture {
+    std::string name;
+    const char* kind;  // "file" or "folder"
+    std::string bytes;
+};
+
+struct BrokenSet {
+    std::string name;
+    std::string body;  // content.toml after the header
+    std::vector<Picture> pictures;
+    std::string message;  // LINE:COLUMN: message
+};
+
+const std::string kPictureItem = item("Бук", "Fagus sylvatica") + "picture = \"pictures/p.jpg\"\n";
+
+std::vector<BrokenSet> brokenSets() {
+    return {
+        {"EmptyText", item("", "Fagus sylvatica"), {}, "12:8: item 1: \"left\" is empty"},
+        {"LeftTextTwice",
+         item("Бук", "Fagus sylvatica") + item("Бук", "Fagus orientalis"),
+         {},
+         "15:8: item 2: the left text \"Бук\" is already the left text of item 1; every left "
+         "text must differ from the others"},
+        {"RightTextTwiceWithTrailingBlank",
+         item("Бук", "Fagus sylvatica ") + item("Източен бук", "Fagus sylvatica ") +
+             "[unpaired]\nright = [\"Fagus sylvatica\"]\n",
+         {},
+         "16:9: item 2: the right text \"Fagus sylvatica \" is already the right text of item 1; "
+         "every right text must differ from the others"},
+        {"UnpairedRightTwice",
+         item("Бук", "Fagus sylvatica") + "[unpaired]\nright = [\"Acer\", \"Acer\"]\n",
+         {},
+         "15:18: unpaired right text 2: the right text \"Acer\" is already the right text of "
+         "unpaired right text 1; every right text must differ from the others"},
+        {"ThirtyOneLeftItems",
+         items(31),
+         {},
+         "102:8: item 31: more than 30 left items; the test has room for 30"},
+        {"ThirtyOneWithAnUnpairedLeft",
+         items(30) + "[unpaired]\nleft = [\"Extra\"]\n",
+         {},
+         "102:9: unpaired left text 1: more than 30 left items; the test has room for 30"},
+        {"NoItem",
+         "",
+         {},
+         "1:1: the set has no item: write at least one [[item]] with a left and a right text"},
+        {"ExplanationAboveThirty",
+         items(30) + "[[spare]]\nexplanation = [\"Бук\"]\n",
+         {},
+         "102:15: spare item 31: explanation lines for item number 31; the layout has them for "
+         "item numbers 1 to 30 only"},
+        {"FlagAboveThirty",
+         items(30) + "[[spare]]\nexplained = true\n",
+         {},
+         "102:13: spare item 31: an explanation flag for item number 31; the layout has them "
+         "for item numbers 1 to 30 only"},
+        {"PictureAboveThirty",
+         items(30) + "[[spare]]\npicture = \"pictures/p.jpg\"\n",
+         {{"p.jpg", "file", jpegHeader(0xC0, 160, 120)}},
+         "102:11: spare item 31: a picture for item number 31; the layout has them for item "
+         "numbers 1 to 30 only"},
+        {"ExplainedWithoutLines",
+         item("Бук", "Fagus sylvatica") + "explained = true\n",
+         {},
+         "14:13: item 1: \"explained\" is true but the item has no explanation lines"},
+        {"PictureMissing",
+         kPictureItem,
+         {},
+         "14:11: item 1: the picture file \"pictures/p.jpg\" does not exist"},
+        {"PictureUnreadable",
+         kPictureItem,
+         {{"p.jpg", "folder", ""}},
+         "14:11: item 1: the picture file \"pictures/p.jpg\" cannot be read"},
+        {"PictureNotJpeg",
+         kPictureItem,
+         {{"p.jpg", "file", "GIF89a"}},
+         "14:11: item 1: the picture file \"pictures/p.jpg\" is not a JPEG picture"},
+        {"PictureProgressive",
+         kPictureItem,
+         {{"p.jpg", "file", jpegHeader(0xC2, 160, 120)}},
+         "14:11: item 1: the picture file \"pictures/p.jpg\" is a progressive JPEG; save it as "
+         "a baseline JPEG"},
+        {"PictureLossless",
+         kPictureItem,
+         {{"p.jpg", "file", jpegHeader(0xC3, 160, 120)}},
+         "14:11: item 1: the picture file \"pictures/p.jpg\" is not a baseline JPEG; save it as "
+         "a baseline JPEG"},
+        {"PictureTooWide",
+         kPictureItem,
+         {{"p.jpg", "file", jpegHeader(0xC0, 2178, 120)}},
+         "14:11: item 1: the picture file \"pictures/p.jpg\" is 2178 x 120 pixels, larger than "
+         "the picture window can show (at most 2177 x 2167 pixels)"},
+        {"PictureTooHigh",
+         kPictureItem,
+         {{"p.jpg", "file", jpegHeader(0xC0, 120, 2168)}},
+         "14:11: item 1: the picture file \"pictures/p.jpg\" is 120 x 2168 pixels, larger than "
+         "the picture window can show (at most 2177 x 2167 pixels)"},
+        {"GeometryAbove16Bits",
+         items(1) + "[layout]\nwidth = 32768\n",
+         {},
+         "15:9: layout: \"width\" = 32768 does not fit a 16-bit number: it must lie between 0 "
+         "and 32767"},
+        {"GeometryNegative",
+         items(1) + "[layout]\nright_list_width = -1\n",
+         {},
+         "15:20: layout: \"right_list_width\" = -1 does not fit a 16-bit number: it must lie "
+         "between 0 and 32767"},
+        {"GeometryAsText",
+         items(1) + "[layout]\nleft_list_left = \"120\"\n",
+         {},
+         "15:18: layout: \"left_list_left\" must be a whole number of twips, not a text"},
+        {"TextAsNumber",
+         item("Бук", "Fagus sylvatica") + "[[item]]\nleft = 5\nright = \"A\"\n",
+         {},
+         "15:8: item 2: \"left\" must be a text in quotes, not a whole number"},
+        {"FlagAsText",
+         item("Бук", "Fagus sylvatica") + "explained = \"yes\"\n",
+         {},
+         "14:13: item 1: \"explained\" must be true or false, not a text"},
+        {"LinesAsText",
+         item("Бук", "Fagus sylvatica") + "explanation = \"Бук\"\n",
+         {},
+         "14:15: item 1: \"explanation\" must be a list of texts in quotes, not a text"},
+        {"UnknownItemKey",
+         item("Бук", "Fagus sylvatica") + "pictur = \"pictures/p.jpg\"\n",
+         {},
+         "14:1: item 1: unknown key \"pictur\" (the keys here are left, right, picture, "
+         "explanation, explained)"},
+        {"UnknownLayoutKey",
+         items(1) + "[layout]\nwidht = 11250\n",
+         {},
+         "15:1: layout: unknown key \"widht\" (the keys here are width, left_list_left, "
+         "left_list_width, right_list_left, right_list_width)"},
+        {"LineBreakInText",
+         item("Бук\\n", "Fagus sylvatica"),
+         {},
+         "12:8: item 1: \"left\" holds a line break or another control character"},
+        {"NotToml",
+         item("Бук", "Fagus sylvatica") + "left = \"Бук\"\n",
+         {},
+         "14:8: not valid TOML: Error while parsing key-value pair: cannot redefine existing "
+         "string 'left'"},
+    };
+}
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct ToolRun {
+    int status;
+    std::string output;
+};
+
+// Writes the set into a folder of its own and runs the tool on it.
+ToolRun runTool(const std::string& name, const std::string& toml,
+                const std::vector<Picture>& pictures, const fs::path& out) {
+    const fs::path set = fs::path(MIV_SETS_DIR) / name;
+    fs::remove_all(set);
+    fs::remove_all(out);
+    fs::create_directories(set / "pictures");
+    std::ofstream(set / "content.toml", std::ios::binary) << toml;
+    for (const Picture& picture : pictures) {
+        if (std::string(picture.kind) == "folder") {
+            fs::create_directories(set / "pictures" / picture.name);
+        } else {
+            std::ofstream(set / "pictures" / picture.name, std::ios::binary) << picture.bytes;
+        }
+    }
+    const std::string command = std::string("'") + MIV_CONTENT_SET_TOOL + "' '" + set.string() +
+                                "' '" + out.string() + "' 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ToolRun run{-1, ""};
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[512];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        run.output.append(buffer, got);
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class BrokenSetTest : public ::testing::TestWithParam<BrokenSet> {};
+
+TEST_P(BrokenSetTest, StopsWithItsMessageAndWritesNothing) {
+    const BrokenSet& broken = GetParam();
+    const fs::path out = fs::path(MIV_SETS_DIR) / (broken.name + "-out");
+    const ToolRun run = runTool(broken.name, kHeader + broken.body, broken.pictures, out);
+    EXPECT_EQ(run.status, 1);
+    const fs::path toml = fs::path(MIV_SETS_DIR) / broken.name / "content.toml";
+    EXPECT_EQ(run.output, toml.string() + ":" + broken.message + "\n");
+    EXPECT_FALSE(fs::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, BrokenSetTest, ::testing::ValuesIn(brokenSets()),
+                         [](const auto& info) { return info.param.name; });
+
+// The header and the items the broken sets start from make a sound set, with a picture, an
+// explanation and an unpaired right text; the tool writes both files and says nothing.
+TEST(SoundSet, IsWrittenWhole) {
+    const fs::path out = fs::path(MIV_SETS_DIR) / "Sound-out";
+    const ToolRun run = runTool("Sound",
+                                kHeader + kPictureItem + "explanation = [\"Листопаден.\"]\n" +
+                                    items(29) + "[unpaired]\nright = [\"Acer\"]\n",
+                                {{"p.jpg", "file", jpegHeader(0xC0, 2177, 2167)}}, out);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+    const std::string source = readAll(out / "content_set_data.cpp");
+    EXPECT_NE(source.find("const Texts kLeftItems = Texts{kLeft, 30};"), std::string::npos);
+    EXPECT_NE(source.find("const Texts kRightItems = Texts{kRight, 31};"), std::string::npos);
+    const std::string variables = readAll(out / "content_set.cmake");
+    EXPECT_NE(variables.find("set(MIV_SET_PICTURE_NUMBERS 1)"), std::string::npos);
+    EXPECT_NE(variables.find("set(MIV_SET_PROGRAM [[trees]])"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out / "content_set_data.cpp.tmp"));
+}
+
+}  // namespace
