@@ -59,9 +59,17 @@ install(FILES assets/icons/miv.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hi
 # them: gzip -9, without the file name and time stamp, so that every build gives the same bytes.
 find_program(GZIP gzip REQUIRED)
 set(compressed_docs "")
+# The changelog names the package, whose name comes from the content set.
+file(READ "${PROJECT_SOURCE_DIR}/assets/debian/changelog" changelog)
+string(REGEX REPLACE "^miv-bilki " "${MIV_PACKAGE} " changelog "${changelog}")
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/package_docs/changelog.source" CONTENT "${changelog}"
+     @ONLY)
 foreach(doc man/miv.1 man/bg/miv.1 debian/changelog)
     set(copy "${PROJECT_BINARY_DIR}/package_docs/${doc}")
     set(original "${PROJECT_SOURCE_DIR}/assets/${doc}")
+    if(doc STREQUAL "debian/changelog")
+        set(original "${PROJECT_BINARY_DIR}/package_docs/changelog.source")
+    endif()
     add_custom_command(OUTPUT "${copy}.gz"
                        COMMAND ${CMAKE_COMMAND} -E copy "${original}" "${copy}"
                        COMMAND ${GZIP} -9nf "${copy}"
