@@ -3,6 +3,7 @@
 // entry by entry. The reference below is that literal set, kept as it was.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,11 @@ struct ListCase {
     content_set::Texts generated;
     const ContentList* builtIn;
 };
+
+// Test names and failure messages name the list, not the bytes of the case.
+void PrintTo(const ListCase& list, std::ostream* out) {
+    *out << list.name;
+}
 
 std::vector<ListCase> listCases() {
     const MIV_danni& content = MIV_danni::builtIn();
