@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
-#include "recording_host.h"
 #include "forms/main/miv.h"
+#include "recording_host.h"
 
 namespace miv {
 namespace {
