@@ -40,13 +40,21 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
-    # The window manager is up once it has claimed the screen.
-    for _ in $(seq 1200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    # The window manager is up once it has claimed the screen. On a busy machine a start of xfwm4
+    # now and then never gets there: one that has ended, or has not claimed the screen within ten
+    # seconds, is started again.
+    managed() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; }
+    wm=""
+    for attempt in $(seq 1200); do
+        managed && break
+        if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null || [ $((attempt % 200)) -eq 0 ]; then
+            kill "$wm" 2>/dev/null || true  # gone already, or hung
+            xfwm4 --compositor=off --sm-client-disable >/dev/null 2>&1 &
+            wm=$!
+        fi
         sleep 0.05
     done
-    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    if ! managed; then
         echo "xfwm4 did not start" >&2
         exit 1
     fi
