@@ -22,6 +22,7 @@
 #include "views/picture_window_view.h"
 #include "widgets/picture_view.h"
 #include "widgets/text_view.h"
+#include "wrapped_handlers.h"
 
 namespace miv::qt {
 namespace {
@@ -32,16 +33,6 @@ QAccessibleInterface* accessible(QObject* object) {
 
 class AccessibilityTest : public ::testing::Test, protected ShownMainWindow {
   protected:
-    // Counts the runs of the control's own handler, which still runs.
-    static void count(Control& control, int& calls) {
-        std::function<void()> original = control.clickHandler();
-        control.setClickHandler([original, &calls] {
-            ++calls;
-            if (original) {
-                original();
-            }
-        });
-    }
     // Selects the row as an assistive tool does: through the list's table interface (AT-SPI's
     // Table and Selection) or the entry's own toggle action.
     static void toolSelects(QListWidget* list, int row, bool byToggle) {
@@ -103,7 +94,7 @@ TEST_F(AccessibilityTest, TheThreeWindowsAreWindowsNamedByTheirTitles) {
 
 TEST_F(AccessibilityTest, TheThumbnailIsANamedDescribedButtonWhosePressOpensThePictureOnce) {
     int clicks = 0;
-    count(form.Grafika[kThumbnail], clicks);
+    testing::countRuns(form.Grafika[kThumbnail], clicks);
     clickRow(view->list(kLeft), 3);
 
     QAccessibleInterface* thumbnail = accessible(view->thumbnail());
@@ -148,7 +139,7 @@ TEST_F(AccessibilityTest, PictureBoxesThatAClickLeavesAloneAreImagesWithoutActio
 
 TEST_F(AccessibilityTest, AToolSelectingAnEntryReachesTheFormOnceAndThePictureFollows) {
     int calls = 0;
-    count(form.Slowo[kLeft], calls);
+    testing::countRuns(form.Slowo[kLeft], calls);
     for (bool byToggle : {false, true}) {
         SCOPED_TRACE(byToggle ? "toggle action" : "table selection");
         calls = 0;
@@ -175,7 +166,7 @@ TEST_F(AccessibilityTest, AToolSelectingAnEntryReachesTheFormOnceAndThePictureFo
 
 TEST_F(AccessibilityTest, AToolsDeselectionIsPutBackWithoutReachingTheForm) {
     int calls = 0;
-    count(form.Slowo[kLeft], calls);
+    testing::countRuns(form.Slowo[kLeft], calls);
     QListWidget* list = view->list(kLeft);
     ASSERT_EQ(form.Slowo[kLeft].listIndex(), 0);
     accessible(list)->tableInterface()->unselectRow(0);
@@ -187,8 +178,8 @@ TEST_F(AccessibilityTest, AToolsDeselectionIsPutBackWithoutReachingTheForm) {
 TEST_F(AccessibilityTest, MouseKeysAndToolReachTheFormOnceEachAndIzbrahPairsWhatTheToolChose) {
     int leftCalls = 0;
     int rightCalls = 0;
-    count(form.Slowo[kLeft], leftCalls);
-    count(form.Slowo[kRight], rightCalls);
+    testing::countRuns(form.Slowo[kLeft], leftCalls);
+    testing::countRuns(form.Slowo[kRight], rightCalls);
     QListWidget* left = view->list(kLeft);
     QListWidget* right = view->list(kRight);
 

@@ -24,20 +24,12 @@
 #include "views/picture_window_view.h"
 #include "widgets/picture_view.h"
 #include "widgets/text_view.h"
+#include "wrapped_handlers.h"
 
 namespace miv::qt {
 namespace {
 
-// Counts the runs of the control's own handler, which still runs.
-void countRuns(Control& control, int& runs) {
-    const std::function<void()> original = control.clickHandler();
-    control.setClickHandler([original, &runs] {
-        ++runs;
-        if (original) {
-            original();
-        }
-    });
-}
+using miv::testing::countRuns;
 
 // Whether the focus mark rings `control` (in the image's coordinates) just outside its edges: a
 // black line two pixels out and a white line one pixel out, on each side.

@@ -23,9 +23,12 @@
 #include "views/picture_window_view.h"
 #include "widgets/picture_view.h"
 #include "widgets/text_view.h"
+#include "wrapped_handlers.h"
 
 namespace miv::qt {
 namespace {
+
+using miv::testing::countRuns;
 
 // Types the keys (xdotool's names: Tab, Return, KP_Enter, Escape, space, alt) on the X server.
 void type(const QStringList& keys) {
@@ -92,16 +95,6 @@ int changedRingPoints(const QImage& before, const QImage& after, const QRect& co
 // Waits until the window shows the mark around the control on the screen; true when it does.
 bool waitForRing(QWidget* window, QWidget* control) {
     return QTest::qWaitFor([&] { return ringed(onScreen(window), placeIn(window, control)); });
-}
-
-void countRuns(Control& control, int& runs) {
-    const std::function<void()> original = control.clickHandler();
-    control.setClickHandler([original, &runs] {
-        ++runs;
-        if (original) {
-            original();
-        }
-    });
 }
 
 class KeyboardOnTheDesktop : public ::testing::Test, public ShownMainWindow {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/control.h"
 #include "forms/main/main_form_host.h"
 
 namespace miv {
@@ -18,6 +19,17 @@ namespace miv::testing {
 // one that does what the test wants (record, count) around a call of the original.
 using HandlerWrapper =
     std::function<std::function<void()>(const std::string& name, std::function<void()> original)>;
+
+// Counts the runs of the control's own handler, which still runs after the count.
+inline void countRuns(Control& control, int& runs) {
+    const std::function<void()> original = control.clickHandler();
+    control.setClickHandler([original, &runs] {
+        ++runs;
+        if (original) {
+            original();
+        }
+    });
+}
 
 // Wraps every handler the main form binds: Slowo, dum_N, Uprawl, Grafika, Izhod and Cwqt. A
 // control that has no handler keeps none.
