@@ -1,0 +1,31 @@
+// The limits and units of the test's layout, in one place: the core, the content set reader and
+// the content set tool all read them from here. No dependencies, so any target may include it.
+#pragma once
+
+namespace miv::layout {
+
+// Item numbers with an explanation line list and a picture flag: 1 to kItemSlots. Lists indexed
+// by item number (Otgowor, Graphika, Spis_graf) hold one more entry, for number 0.
+inline constexpr int kItemSlots = 30;
+inline constexpr int kItemSlotLists = kItemSlots + 1;
+// Every left item looks up its picture flag, so the left list holds at most kItemSlots entries.
+inline constexpr int kMaxLeftItems = kItemSlots;
+// Otgowor(0) holds a caption and then this many explanation flags.
+inline constexpr int kExplanationFlagCount = 41;
+
+// Counts, positions and sizes are 16-bit signed numbers.
+inline constexpr int kMaxInt16 = 32767;
+// Geometry is given in twips; the screen shows 15 twips a pixel.
+inline constexpr int kTwipsPerPixel = 15;
+
+// The picture window's designed outer size is its display box plus the frame of the window it was
+// designed on: this much wider and higher, in twips.
+inline constexpr int kPictureFrameWidth = 100;
+inline constexpr int kPictureFrameHeight = 250;
+
+// Grading becomes possible when the chosen pairs number at least three times the entries left on
+// the right; three times the right list's count must stay a 16-bit signed number.
+inline constexpr int kGradingFactor = 3;
+inline constexpr int kMaxRightItems = kMaxInt16 / kGradingFactor;
+
+}  // namespace miv::layout
