@@ -14,7 +14,6 @@ namespace miv {
 class AppearanceStore {
   public:
     static constexpr int kItemCount = 19;
-    static constexpr int kRemark = 0;
     static constexpr int kFontName = 1;
     static constexpr int kFontSize = 2;
     // The colour targets, in the order of the colour window's options Option1(0..3).

@@ -8,6 +8,8 @@
 
 namespace miv {
 
+using Store = AppearanceStore;
+
 namespace {
 
 // Sets the selection to every entry equal to text in turn, the whole list through, so that the
@@ -43,12 +45,12 @@ void Cwiat::designControls() {
 
     picColor.setGeometry({240, 120, 5055, 915});
     picColor.setTooltip("Получен изходен цвят");
-    Label_Cv[3].setGeometry({795, 1150, 4020, 255});
-    Label_Cv[3].setCaption("Цвят");
-    Label_Cv[3].setTooltip(
+    Label_Cv[kCodeLabel].setGeometry({795, 1150, 4020, 255});
+    Label_Cv[kCodeLabel].setCaption("Цвят");
+    Label_Cv[kCodeLabel].setTooltip(
         "Показва цифровата стойност на формирания цвят в 16-ична бройна система ");
 
-    // One row a component: its letter, its slider and its value label.
+    // One row a component, kRed to kBlue: its letter, its slider and its value label.
     struct ComponentRow {
         const char* letter;
         const char* value;
@@ -64,7 +66,7 @@ void Cwiat::designControls() {
         {"С", "B", colourValue(0, 0, 192), "Промяна на стойн остта на синята съставка ",
          "Цифрова стойност на синия цвят в обхвата [0 - 255] "},
     }};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = kRed; k <= kBlue; ++k) {
         const ComponentRow& row = components[k];
         const int top = 1560 + 480 * k;
         Label_Cv[k].setGeometry({120, top, 320, 315});
@@ -78,7 +80,7 @@ void Cwiat::designControls() {
         Label_ST[k].setTooltip(row.valueTip);
     }
 
-    // One row a colour target: its option button and the caption beside it.
+    // One row a colour target, kFormBack to kButtonBack: its option button and its caption.
     struct TargetRow {
         const char* caption;
         const char* optionTip;
@@ -94,21 +96,22 @@ void Cwiat::designControls() {
         {"Цвят бутон", " За настройване цвета на фона на бутоните ",
          " За настройване цвета на фона на бутоните "},
     }};
-    for (int t = 0; t < 4; ++t) {
+    for (int t = Store::kFormBack; t <= Store::kButtonBack; ++t) {
         const int top = 1560 + 480 * t;
+        Label& caption = Label_Cv[kFirstTargetCaption + t];
         Option1[t].setGeometry({3860, top, 345, 285});
         Option1[t].setTooltip(targets[t].optionTip);
-        Label_Cv[5 + t].setGeometry({4200, top, 1155, 285});
-        Label_Cv[5 + t].setCaption(targets[t].caption);
-        Label_Cv[5 + t].setTooltip(targets[t].captionTip);
+        caption.setGeometry({4200, top, 1155, 285});
+        caption.setCaption(targets[t].caption);
+        caption.setTooltip(targets[t].captionTip);
     }
-    Option1[0].setSelected(true);
-    Option1[3].setVisible(false);
-    Label_Cv[8].setVisible(false);
+    Option1[Store::kFormBack].setSelected(true);
+    Option1[Store::kButtonBack].setVisible(false);
+    Label_Cv[kFirstTargetCaption + Store::kButtonBack].setVisible(false);
 
-    Label_Cv[4].setGeometry({3860, 3450, 1490, 285});
-    Label_Cv[4].setCaption("Размер  шрифт");
-    Label_Cv[4].setTooltip("Показва размера на буквите във формирания текст ");
+    Label_Cv[kSizeCaption].setGeometry({3860, 3450, 1490, 285});
+    Label_Cv[kSizeCaption].setCaption("Размер  шрифт");
+    Label_Cv[kSizeCaption].setTooltip("Показва размера на буквите във формирания текст ");
     for (Label& label : Label_Cv) {
         label.setFont(small);
     }
@@ -116,30 +119,33 @@ void Cwiat::designControls() {
         label.setFont(small);
     }
 
-    List_font[1].setGeometry({3840, 3840, 855, 735});
-    List_font[1].setTooltip(" Определя размера на буквите ");
-    List_font[1].setFont(small);
+    ItemList& sizes = List_font[kFontSizes];
+    sizes.setGeometry({3840, 3840, 855, 735});
+    sizes.setTooltip(" Определя размера на буквите ");
+    sizes.setFont(small);
     for (const char* size : {"8", "9", "10", "11", "12", "13", "14"}) {
-        List_font[1].addItem(size);
+        sizes.addItem(size);
     }
-    List_font[0].setGeometry({600, 2900, 2655, 1200});
-    List_font[0].setTooltip(" Определя избрания шрифт ");
-    List_font[0].setVisible(false);
+    ItemList& names = List_font[kFontNames];
+    names.setGeometry({600, 2900, 2655, 1200});
+    names.setTooltip(" Определя избрания шрифт ");
+    names.setVisible(false);
 
-    Text_Cv[0].setGeometry({600, 4200, 2655, 405});
-    Text_Cv[0].setText("Шрифт");
-    Text_Cv[0].setTooltip("Полето илюстрира шрифт, размер на букви, цвят и фон на букви ");
-    Text_Cv[0].readOnly = true;
+    TextBox& sample = Text_Cv[kSample];
+    sample.setGeometry({600, 4200, 2655, 405});
+    sample.setText("Шрифт");
+    sample.setTooltip("Полето илюстрира шрифт, размер на букви, цвят и фон на букви ");
+    sample.readOnly = true;
 }
 
 void Cwiat::bindHandlers() {
-    for (int k = 0; k < 3; ++k) {
+    for (int k = kRed; k <= kBlue; ++k) {
         Slider1[k].setClickHandler([this, k] { Slider1_Scroll(k); });
     }
-    for (int t = 0; t < 4; ++t) {
+    for (int t = Store::kFormBack; t <= Store::kButtonBack; ++t) {
         Option1[t].setClickHandler([this, t] { Option1_Click(t); });
     }
-    for (int i = 0; i < 2; ++i) {
+    for (int i = kFontNames; i <= kFontSizes; ++i) {
         List_font[i].setClickHandler([this, i] { List_font_Click(i); });
     }
     mnu_zapis.setClickHandler([this] { mnu_zapis_Click(); });
@@ -149,23 +155,23 @@ void Cwiat::bindHandlers() {
 
 void Cwiat::Form_Load() {
     AppearanceStore& cweta = store();
-    const std::string fontName = cweta.item(1);
-    const std::string fontSize = cweta.item(2);
+    const std::string fontName = cweta.item(Store::kFontName);
+    const std::string fontSize = cweta.item(Store::kFontSize);
     form.setFontName(fontName);  // only recorded: the controls keep their own fonts
-    List_font[0].clear();
+    List_font[kFontNames].clear();
     Zaredi_shriftowe();
-    selectEachEqual(List_font[0], fontName);
-    Text_Cv[0].setFontSize(leadingNumber(fontSize));
-    selectEachEqual(List_font[1], fontSize);
+    selectEachEqual(List_font[kFontNames], fontName);
+    Text_Cv[kSample].setFontSize(leadingNumber(fontSize));
+    selectEachEqual(List_font[kFontSizes], fontSize);
     Opredeli_cwqt();
-    // Target 0 is current: the sliders show its components.
-    for (int k = 0; k < 3; ++k) {
-        Slider1[k].setValue(cweta.number(4 + k));
+    // The main window's background is the current target: the sliders show its components.
+    for (int k = kRed; k <= kBlue; ++k) {
+        Slider1[k].setValue(cweta.number(Store::componentPosition(Store::kFormBack, k)));
     }
 }
 
 void Cwiat::Zaredi_shriftowe() {
-    ItemList& names = List_font[0];
+    ItemList& names = List_font[kFontNames];
     names.clear();
     for (std::string& name : host_.screenFonts()) {
         names.addItem(std::move(name));
@@ -182,39 +188,41 @@ void Cwiat::cwetowe_RGB(ColourValue colour) {
 
 void Cwiat::Opredeli_cwqt() {
     AppearanceStore& cweta = store();
-    picColor.setBackColour(cweta.number(3));
-    Option1[0].setBackColour(cweta.number(3));
-    Text_Cv[0].setBackColour(cweta.number(7));
-    Option1[1].setBackColour(cweta.number(7));
-    Text_Cv[0].setForeColour(cweta.number(11));
-    Option1[2].setBackColour(cweta.number(11));
-    Option1[3].setBackColour(cweta.number(15));
-    for (int t = 0; t < 4; ++t) {
-        const int p = 4 * t + 3;
-        cwetowe_RGB(cweta.number(p));
-        cweta.replaceItem(p + 1, decimalText(Systawka_R));
-        cweta.replaceItem(p + 2, decimalText(Systawka_G));
-        cweta.replaceItem(p + 3, decimalText(Systawka_B));
+    const auto colour = [&cweta](int target) {
+        return cweta.number(Store::colourPosition(target));
+    };
+    picColor.setBackColour(colour(Store::kFormBack));
+    Option1[Store::kFormBack].setBackColour(colour(Store::kFormBack));
+    Text_Cv[kSample].setBackColour(colour(Store::kTextBack));
+    Option1[Store::kTextBack].setBackColour(colour(Store::kTextBack));
+    Text_Cv[kSample].setForeColour(colour(Store::kTextInk));
+    Option1[Store::kTextInk].setBackColour(colour(Store::kTextInk));
+    Option1[Store::kButtonBack].setBackColour(colour(Store::kButtonBack));
+    for (int t = Store::kFormBack; t <= Store::kButtonBack; ++t) {
+        cwetowe_RGB(colour(t));
+        cweta.replaceItem(Store::componentPosition(t, kRed), decimalText(Systawka_R));
+        cweta.replaceItem(Store::componentPosition(t, kGreen), decimalText(Systawka_G));
+        cweta.replaceItem(Store::componentPosition(t, kBlue), decimalText(Systawka_B));
     }
 }
 
 ColourValue Cwiat::slidersColour() const {
-    return colourValue(Slider1[0].value(), Slider1[1].value(), Slider1[2].value());
+    return colourValue(Slider1[kRed].value(), Slider1[kGreen].value(), Slider1[kBlue].value());
 }
 
 void Cwiat::Otdelni_Update() {
-    for (int k = 0; k < 3; ++k) {
+    for (int k = kRed; k <= kBlue; ++k) {
         Label_ST[k].setCaption(decimalText(Slider1[k].value()));
     }
     switch (Tekusht_obekt) {
-        case 0:
+        case Store::kFormBack:
             form.setBackColour(Poluchen_cwqt);
             break;
-        case 1:
-            Text_Cv[0].setBackColour(Poluchen_cwqt);
+        case Store::kTextBack:
+            Text_Cv[kSample].setBackColour(Poluchen_cwqt);
             break;
-        case 2:
-            Text_Cv[0].setForeColour(Poluchen_cwqt);
+        case Store::kTextInk:
+            Text_Cv[kSample].setForeColour(Poluchen_cwqt);
             break;
         default:
             break;
@@ -223,37 +231,38 @@ void Cwiat::Otdelni_Update() {
         Option1[Tekusht_obekt].setBackColour(Poluchen_cwqt);
     }
     picColor.setBackColour(Poluchen_cwqt);
-    Label_Cv[3].setCaption(codeCaption(Poluchen_cwqt));
+    Label_Cv[kCodeLabel].setCaption(codeCaption(Poluchen_cwqt));
 }
 
 void Cwiat::Option1_Click(int Index) {
     Tekusht_obekt = static_cast<std::uint8_t>(Index);
-    for (int k = 0; k < 3; ++k) {
-        Slider1[k].setValue(store().number(4 * Index + 4 + k));
+    for (int k = kRed; k <= kBlue; ++k) {
+        Slider1[k].setValue(store().number(Store::componentPosition(Index, k)));
     }
     Poluchen_cwqt = slidersColour();
     Otdelni_Update();
 }
 
 void Cwiat::Slider1_Scroll(int Index) {
-    const int p = 4 * Tekusht_obekt + 3;
-    store().replaceItem(p + 1 + Index, decimalText(Slider1[Index].value()));
+    store().replaceItem(Store::componentPosition(Tekusht_obekt, Index),
+                        decimalText(Slider1[Index].value()));
     Poluchen_cwqt = slidersColour();
-    store().replaceItem(p, decimalText(Poluchen_cwqt));
+    store().replaceItem(Store::colourPosition(Tekusht_obekt), decimalText(Poluchen_cwqt));
     Otdelni_Update();
 }
 
 void Cwiat::List_font_Click(int Index) {
     const ItemList& list = List_font[Index];
     const std::string chosen = list.item(list.listIndex());
-    if (Index == 0) {
-        Text_Cv[0].setFontName(chosen);
-        store().replaceItem(1, chosen);
+    TextBox& sample = Text_Cv[kSample];
+    if (Index == kFontNames) {
+        sample.setFontName(chosen);
+        store().replaceItem(Store::kFontName, chosen);
     } else {
         // The size the sample really took, as the platform reports it, in whole points.
-        Text_Cv[0].setFontSize(leadingNumber(chosen));
-        const double taken = roundHalfToEven(Text_Cv[0].font().points);
-        store().replaceItem(2, decimalText(static_cast<long>(taken)));
+        sample.setFontSize(leadingNumber(chosen));
+        const double taken = roundHalfToEven(sample.font().points);
+        store().replaceItem(Store::kFontSize, decimalText(static_cast<long>(taken)));
     }
 }
 

@@ -18,7 +18,7 @@ constexpr ColourValue kWrongColour = 255;      // pure red
 // cent shown never falls below 0.
 void MIV::Oceni_test() {
     const int16 last = Slowo[kPairs].count() - 1;
-    const double k = leadingNumber(Nastroiki.item(0));
+    const double k = leadingNumber(Nastroiki.item(kCorrectCount));
     for (int i = 0; i <= last; ++i) {
         const int16 left = leadingInt16(dum_N[kPairLeftNumbers].item(i));
         const int16 right = leadingInt16(dum_N[kPairRightNumbers].item(i));

@@ -26,12 +26,12 @@ void MIV::designControls() {
     form.setBackColour(colourValue(0, 128, 0));
 
     const std::string choose = "Посочете елемента в релацията";
-    Slowo[0].setGeometry({240, 480, 6105, 2055});
-    Slowo[0].setTooltip(choose);
-    Slowo[1].setGeometry({6360, 480, 3375, 2055});
-    Slowo[1].setTooltip(choose);
-    Slowo[2].setGeometry({840, 2640, 9375, 1485});
-    Slowo[2].setTooltip("Набор от вече въведени отговори");
+    Slowo[kLeft].setGeometry({240, 480, 6105, 2055});
+    Slowo[kLeft].setTooltip(choose);
+    Slowo[kRight].setGeometry({6360, 480, 3375, 2055});
+    Slowo[kRight].setTooltip(choose);
+    Slowo[kPairs].setGeometry({840, 2640, 9375, 1485});
+    Slowo[kPairs].setTooltip("Набор от вече въведени отговори");
 
     struct ButtonDesign {
         Rect rect;
@@ -39,6 +39,7 @@ void MIV::designControls() {
         const char* tooltip;
         ColourValue back;
     };
+    // In the order of Uprawl: kIzbrah, kWyrni, kOceni, kObqsni.
     const std::array<ButtonDesign, 4> buttons{{
         {{1200, 4200, 1215, 375}, "Избрах", "Натиснете бутон за избор", colourValue(255, 128, 0)},
         {{4680, 4200, 1215, 375},
@@ -57,26 +58,26 @@ void MIV::designControls() {
         Uprawl[i].setTooltip(buttons[i].tooltip);
         Uprawl[i].setBackColour(buttons[i].back);
     }
-    Uprawl[2].setEnabled(false);
+    Uprawl[kOceni].setEnabled(false);
 
     Ndapis.setGeometry({4440, 0, 1455, 375});
     Ndapis.setCaption("Оставащи:");
     Ndapis.setTooltip("Извежда резултатите в края на теста");
     Ndapis.setBackColour(colourValue(255, 192, 128));
 
-    Prowerka[0].setGeometry({1800, 4680, 9135, 2055});
-    Prowerka[0].setBackColour(colourValue(224, 224, 224));
-    Prowerka[0].verticalScrollBar = true;
-    Prowerka[0].readOnly = true;
-    Prowerka[1].setGeometry({10440, 3120, 495, 495});
-    Prowerka[1].setTooltip("зелено - Вярно; червено - Грешно");
-    Prowerka[1].setBackColour(colourValue(0, 255, 0));
-    Prowerka[1].setVisible(false);
-    Prowerka[1].readOnly = true;
+    Prowerka[kTextBox].setGeometry({1800, 4680, 9135, 2055});
+    Prowerka[kTextBox].setBackColour(colourValue(224, 224, 224));
+    Prowerka[kTextBox].verticalScrollBar = true;
+    Prowerka[kTextBox].readOnly = true;
+    Prowerka[kVerdictBox].setGeometry({10440, 3120, 495, 495});
+    Prowerka[kVerdictBox].setTooltip("зелено - Вярно; червено - Грешно");
+    Prowerka[kVerdictBox].setBackColour(colourValue(0, 255, 0));
+    Prowerka[kVerdictBox].setVisible(false);
+    Prowerka[kVerdictBox].readOnly = true;
 
-    Grafika[0].setGeometry({120, 4680, 1575, 1335});
-    Grafika[1].setGeometry({120, 5760, 1575, 1335});
-    Grafika[1].setVisible(false);
+    Grafika[kThumbnail].setGeometry({120, 4680, 1575, 1335});
+    Grafika[kBlankBox].setGeometry({120, 5760, 1575, 1335});
+    Grafika[kBlankBox].setVisible(false);
 
     for (ItemList& list : dum_N) {
         list.setVisible(false);
@@ -86,16 +87,16 @@ void MIV::designControls() {
 }
 
 void MIV::bindHandlers() {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < static_cast<int>(Slowo.size()); ++i) {
         Slowo[i].setClickHandler([this, i] { Slowo_Click(i); });
     }
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < static_cast<int>(dum_N.size()); ++i) {
         dum_N[i].setClickHandler([this, i] { dum_N_Click(i); });
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < static_cast<int>(Uprawl.size()); ++i) {
         Uprawl[i].setClickHandler([this, i] { Uprawl_Click(i); });
     }
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < static_cast<int>(Grafika.size()); ++i) {
         Grafika[i].setClickHandler([this, i] { Grafika_Click(i); });
     }
     Izhod.setClickHandler([this] { Izhod_Click(); });
@@ -104,24 +105,24 @@ void MIV::bindHandlers() {
 
 void MIV::Form_Load() {
     Werni = 0;
-    const ContentList& layout = content_.Danni[3];
-    form.setCaption(layout.entry(0));
-    form.setOuterWidth(leadingInt16(layout.entry(1)));
-    Slowo[0].setLeft(leadingInt16(layout.entry(2)));
-    Slowo[0].setWidth(leadingInt16(layout.entry(3)));
-    Slowo[1].setLeft(leadingInt16(layout.entry(4)));
-    Slowo[1].setWidth(leadingInt16(layout.entry(5)));
-    Prowerka[0].setText(content_.Ukazanie);
+    const ContentList& layout = content_.Danni[kTitleAndLayout];
+    form.setCaption(layout.entry(kTitle));
+    form.setOuterWidth(leadingInt16(layout.entry(kOuterWidth)));
+    Slowo[kLeft].setLeft(leadingInt16(layout.entry(kLeftListLeft)));
+    Slowo[kLeft].setWidth(leadingInt16(layout.entry(kLeftListWidth)));
+    Slowo[kRight].setLeft(leadingInt16(layout.entry(kRightListLeft)));
+    Slowo[kRight].setWidth(leadingInt16(layout.entry(kRightListWidth)));
+    Prowerka[kTextBox].setText(content_.Ukazanie);
 
     const int16 correctCombinations =
-        std::min(content_.Danni[0].count(), content_.Danni[1].count());
-    Nastroiki.setItem(0, decimalText(correctCombinations));
+        std::min(content_.Danni[kLeft].count(), content_.Danni[kRight].count());
+    Nastroiki.setItem(kCorrectCount, decimalText(correctCombinations));
 
     Zaredi_nomera();
     Zaredi_spisyci();
     Nomerirai();
-    Slowo[0].setListIndex(0);
-    Slowo[1].setListIndex(0);
+    Slowo[kLeft].setListIndex(0);
+    Slowo[kRight].setListIndex(0);
     Razreshi_ocenka();
 }
 

@@ -34,6 +34,7 @@ inline constexpr int kTextBox = 0;           // Prowerka(0): the instruction and
 inline constexpr int kVerdictBox = 1;        // Prowerka(1): the "ДА"/"НЕ" verdict box
 inline constexpr int kThumbnail = 0;         // Grafika(0): the thumbnail of the current item
 inline constexpr int kBlankBox = 1;          // Grafika(1): a hidden, never used box
+inline constexpr int kCorrectCount = 0;      // Nastroiki's one entry: the correct combinations
 
 // The main window: it owns the whole state of a test. Controls are public, as on a designer form;
 // the handlers act on them directly. Hidden lists dum_N(0..6) hold item numbers as decimal text
