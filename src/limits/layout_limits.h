@@ -22,6 +22,9 @@ inline constexpr int kTwipsPerPixel = 15;
 // designed on: this much wider and higher, in twips.
 inline constexpr int kPictureFrameWidth = 100;
 inline constexpr int kPictureFrameHeight = 250;
+// The largest picture, in pixels, whose picture window still has a 16-bit outer size in twips.
+inline constexpr int kMaxPictureWidth = (kMaxInt16 - kPictureFrameWidth) / kTwipsPerPixel;
+inline constexpr int kMaxPictureHeight = (kMaxInt16 - kPictureFrameHeight) / kTwipsPerPixel;
 
 // Grading becomes possible when the chosen pairs number at least three times the entries left on
 // the right; three times the right list's count must stay a 16-bit signed number.

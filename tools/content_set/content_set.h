@@ -8,21 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "layout_limits.h"
+
 namespace content_set {
 
-// The layout's limits.
-inline constexpr int kMaxItemNumber =
-    30;  // explanation line lists and picture flags exist for 1..30
-inline constexpr int kMaxLeftItems = 30;  // every left item looks up its picture flag
-inline constexpr int kFlagCount = 41;     // Otgowor(0) holds 41 flags after its caption
-inline constexpr int kMaxTwips = 32767;   // layout numbers and sizes are 16-bit signed
-inline constexpr int kTwipsPerPixel = 15;
-// The picture window is the picture's box plus its frame: 100 twips wider and 250 twips higher,
-// and its size must stay a 16-bit number.
-inline constexpr int kMaxPictureWidth = (kMaxTwips - 100) / kTwipsPerPixel;
-inline constexpr int kMaxPictureHeight = (kMaxTwips - 250) / kTwipsPerPixel;
-// Grading needs three times the right list's count in a 16-bit signed number.
-inline constexpr int kMaxRightItems = kMaxTwips / 3;
+// The layout's limits, from src/limits/layout_limits.h.
+inline constexpr int kMaxItemNumber = miv::layout::kItemSlots;
+inline constexpr int kFlagCount = miv::layout::kExplanationFlagCount;
+inline constexpr int kMaxTwips = miv::layout::kMaxInt16;
+using miv::layout::kMaxLeftItems;
+using miv::layout::kMaxPictureHeight;
+using miv::layout::kMaxPictureWidth;
+using miv::layout::kMaxRightItems;
 
 // Where in content.toml something was written; line and column count from 1.
 struct Position {

@@ -91,7 +91,8 @@ std::string contentSource(const ContentSet& set, const std::string& tomlPath) {
         << "const Texts kRightItems = " << listValue("kRight", set.right.size()) << ";\n"
         << "const Texts kTitleAndLayout = " << listValue("kTitle", titleAndLayout.size()) << ";\n"
         << "const Texts kExplanationFlags = " << listValue("kFlags", flags.size()) << ";\n"
-        << "const std::array<Texts, 31> kExplanationLines{{\n    Texts{nullptr, 0},\n";
+        << "const std::array<Texts, layout::kItemSlotLists> kExplanationLines{{\n    "
+           "Texts{nullptr, 0},\n";
     for (int n = 1; n <= kMaxItemNumber; ++n) {
         const std::size_t count =
             n <= static_cast<int>(set.slots.size()) ? set.slots[n - 1].explanation.size() : 0;
@@ -99,7 +100,7 @@ std::string contentSource(const ContentSet& set, const std::string& tomlPath) {
     }
     out << "}};\n"
         << "const std::string_view kInstruction = " << literal(instruction) << "sv;\n"
-        << "const std::array<bool, 31> kHasPicture{{\n    false,";
+        << "const std::array<bool, layout::kItemSlotLists> kHasPicture{{\n    false,";
     for (int n = 1; n <= kMaxItemNumber; ++n) {
         const bool has =
             n <= static_cast<int>(set.slots.size()) && !set.slots[n - 1].picture.empty();

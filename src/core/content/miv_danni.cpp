@@ -25,7 +25,7 @@ MIV_danni makeBuiltIn() {
     content.Danni[kRight] = texts(content_set::kRightItems);
     content.Danni[kTitleAndLayout] = texts(content_set::kTitleAndLayout);
     content.Otgowor[kExplanationFlags] = texts(content_set::kExplanationFlags);
-    for (int n = 1; n <= 30; ++n) {
+    for (int n = 1; n <= layout::kItemSlots; ++n) {
         content.Otgowor[n] = texts(content_set::kExplanationLines[n]);
     }
     content.Ukazanie = std::string(content_set::kInstruction);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "layout_limits.h"
 #include "shared/numbers.h"
 
 namespace miv {
@@ -25,7 +26,7 @@ class ContentList {
 // explanation flags Otgowor(0) and lines Otgowor(1..30), and the instruction text Ukazanie(0).
 struct MIV_danni {
     std::array<ContentList, 4> Danni;
-    std::array<ContentList, 31> Otgowor;
+    std::array<ContentList, layout::kItemSlotLists> Otgowor;
     std::string Ukazanie;
 
     // The content set of this build.

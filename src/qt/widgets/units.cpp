@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "layout_limits.h"
+
 namespace miv::qt {
 
 int twipsToPixels(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return static_cast<int>(std::lround(static_cast<double>(twips) / layout::kTwipsPerPixel));
 }
 
 QRect toPixels(const Rect& rect) {

@@ -11,8 +11,8 @@
 
 namespace miv::qt {
 
-// At 96 DPI a pixel is 15 twips; Qt's device-independent pixels then scale on high-DPI screens.
-// This is the one place that converts twips.
+// At 96 DPI a pixel is layout::kTwipsPerPixel twips; Qt's device-independent pixels then scale on
+// high-DPI screens. This is the one place that converts twips.
 int twipsToPixels(int twips);
 QRect toPixels(const Rect& rect);
 

@@ -8,8 +8,9 @@ void MIV::Obqsni_dwoika(int16 n) {
     Prowerka[kTextBox].setText("\r\n" + quote + content_.Danni[kLeft].entry(n - 1) + quote +
                                " е във връзка с " + quote + content_.Danni[kRight].entry(n - 1) +
                                quote);
-    // Only items 1 to 30 have line lists; a flag elsewhere adds nothing.
-    if (leadingNumber(content_.Otgowor[kExplanationFlags].entry(n)) > 0 && n >= 1 && n <= 30) {
+    // Only items 1 to kItemSlots have line lists; a flag elsewhere adds nothing.
+    if (leadingNumber(content_.Otgowor[kExplanationFlags].entry(n)) > 0 && n >= 1 &&
+        n <= layout::kItemSlots) {
         const ContentList& lines = content_.Otgowor[n];
         std::string text = Prowerka[kTextBox].text();
         const int16 count = lines.count();

@@ -12,7 +12,7 @@ MIV_Graphika& MIV::ensurePictureWindow() {
 }
 
 // The flag is read as a whole number here: a flag that is not a number (the heading at 0, the
-// empty entries past 30) shows no picture.
+// empty entries past kItemSlots) shows no picture.
 void MIV::Smeni_kartinka(int16 n) {
     MIV_Graphika& pictures = ensurePictureWindow();
     const auto flag = wholeTextNumber(pictures.Spis_graf[kPictureFlags].item(n));
@@ -35,8 +35,8 @@ void MIV::Grafika_Click(int /*Index*/) {
     pictures.Graphika[kDisplayBox].setWidth(box.geometry().width);
     pictures.Graphika[kDisplayBox].setHeight(box.geometry().height);
     pictures.Graphika[kDisplayBox].setPicture(box.picture());
-    pictures.window.setOuterWidth(box.geometry().width + 100);
-    pictures.window.setOuterHeight(box.geometry().height + 250);
+    pictures.window.setOuterWidth(box.geometry().width + layout::kPictureFrameWidth);
+    pictures.window.setOuterHeight(box.geometry().height + layout::kPictureFrameHeight);
     pictures.window.show();
 }
 

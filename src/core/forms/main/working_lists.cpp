@@ -68,7 +68,7 @@ void MIV::Ostawashti() {
 void MIV::Razreshi_ocenka() {
     const int pairs = Slowo[kPairs].count();
     const int rightLeft = Slowo[kRight].count();
-    Uprawl[kOceni].setEnabled(pairs >= 3 * rightLeft);
+    Uprawl[kOceni].setEnabled(pairs >= layout::kGradingFactor * rightLeft);
 }
 
 }  // namespace miv

@@ -12,7 +12,7 @@ MIV_Graphika::MIV_Graphika() {
     window.setClientSize(1695, 1815);
 
     Graphika[kDisplayBox].setGeometry({0, 0, 1695, 1815});
-    for (int k = 1; k <= 30; ++k) {
+    for (int k = 1; k <= layout::kItemSlots; ++k) {
         Graphika[k].setGeometry({0, 0, 1695, 1815});
         Graphika[k].setVisible(false);
         Graphika[k].setPicture(content_set::kHasPicture[k] ? k : 0);
@@ -21,7 +21,7 @@ MIV_Graphika::MIV_Graphika() {
     ItemList& flags = Spis_graf[kPictureFlags];
     flags.setVisible(false);
     flags.addItem("Utochnenie dali ima grafika - 30 br");
-    for (int k = 1; k <= 30; ++k) {
+    for (int k = 1; k <= layout::kItemSlots; ++k) {
         flags.addItem(content_set::kHasPicture[k] ? "1" : "0");
     }
 }

@@ -5,6 +5,7 @@
 #include "controls/item_list.h"
 #include "controls/simple_controls.h"
 #include "controls/window.h"
+#include "layout_limits.h"
 
 namespace miv {
 
@@ -20,7 +21,7 @@ class MIV_Graphika {
     MIV_Graphika();
 
     Window window;
-    std::array<PictureBox, 31> Graphika;
+    std::array<PictureBox, layout::kItemSlotLists> Graphika;
     std::array<ItemList, 1> Spis_graf;
 };
 
