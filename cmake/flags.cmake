@@ -1,0 +1,15 @@
+# The compiler flags every project of the repository shares: the program's and the tools', which
+# the main build runs as projects of their own (tools/content_set) or which are built alone.
+#   SANITIZE  AddressSanitizer and UndefinedBehaviorSanitizer on every object, other people's too
+#   WERROR    warnings are errors
+#   miv_warnings  an interface target our own targets link for their warnings
+include_guard(GLOBAL)
+
+if(SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+add_library(miv_warnings INTERFACE)
+target_compile_options(miv_warnings INTERFACE -Wall -Wextra $<$<BOOL:${WERROR}>:-Werror>)
