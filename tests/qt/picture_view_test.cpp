@@ -52,7 +52,8 @@ TEST_F(PictureWindowTest, ThumbnailClickOpensThePictureWindowAndASelectionHidesI
     EXPECT_EQ(window->windowTitle().toStdString(), form.pictureWindow()->window.caption());
     EXPECT_TRUE(window->windowFlags() & Qt::Tool);
     EXPECT_EQ(window->displayBox()->size(), QSize(113, 121));
-    EXPECT_EQ(window->size(), QSize(120, 138));  // 1795 x 2065 twips; any frame goes around it
+    // The outer size of 1795 x 2065 twips less the designed frame: the client area is the box.
+    EXPECT_EQ(window->size(), window->displayBox()->size());
     expectShowsTopLeftOf(window->displayBox(), 22);
 
     QTest::mouseClick(view->thumbnail(), Qt::LeftButton);

@@ -42,9 +42,11 @@ TEST_F(UnderAWindowManager, ThePictureWindowShowsItsWholeDisplayBoxAtEveryOpenin
         PictureWindowView* window = view->pictureWindow();
         ASSERT_NE(window, nullptr);
         settle(window);
-        EXPECT_EQ(window->size(), QSize(120, 138));  // 1795 x 2065 twips
+        // The display box fills the client area exactly, no empty strip beside or below it, and
+        // the window manager's frame goes around it.
         EXPECT_EQ(window->displayBox()->size(), QSize(113, 121));
-        EXPECT_TRUE(window->rect().contains(window->displayBox()->geometry()));
+        EXPECT_EQ(window->displayBox()->geometry(), window->rect());
+        EXPECT_GT(window->frameGeometry().height(), window->height());
         window->close();  // the frame's close box: hidden until the next click
         QTest::qWait(100);
         EXPECT_FALSE(window->isVisible());

@@ -11,7 +11,8 @@ namespace miv::qt {
 
 namespace {
 
-void applyWindow(const Window& model, QWidget* top, QWidget* client, int menuHeight) {
+void applyWindow(const Window& model, QWidget* top, QWidget* client, int menuHeight,
+                 DesignedFrame frame) {
     top->setWindowTitle(toQString(model.caption()));
     if (model.backColour()) {
         QPalette palette = client->palette();
@@ -21,10 +22,11 @@ void applyWindow(const Window& model, QWidget* top, QWidget* client, int menuHei
     // The design's outer size is the size of what the learner sees: the client area and the menu
     // bar. The frame a window manager draws lies outside it, so the client area is the same at
     // every opening, before and after the window manager has told its frame, under any frame.
-    const int width = model.outerWidth() > 0 ? twipsToPixels(model.outerWidth())
+    const int width = model.outerWidth() > 0 ? twipsToPixels(model.outerWidth() - frame.width)
                                              : twipsToPixels(model.clientWidth());
-    const int height = model.outerHeight() > 0 ? twipsToPixels(model.outerHeight()) - menuHeight
-                                               : twipsToPixels(model.clientHeight());
+    const int height = model.outerHeight() > 0
+                           ? twipsToPixels(model.outerHeight() - frame.height) - menuHeight
+                           : twipsToPixels(model.clientHeight());
     client->setFixedSize(width, height);
     top->setFixedSize(width, height + menuHeight);
 }
@@ -52,17 +54,17 @@ class ClientBackground : public QObject {
 
 }  // namespace
 
-void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
+void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight, DesignedFrame frame) {
     new ClientBackground(client);
     if (top != client) {
         // The client area and the menu bar cover the whole window: filling the window's own
         // background first would only touch every pixel of it once more.
         top->setAttribute(Qt::WA_NoSystemBackground);
     }
-    applyWindow(model, top, client, menuHeight);
+    applyWindow(model, top, client, menuHeight, frame);
     QPointer<QWidget> guardedTop(top);
     QPointer<QWidget> guardedClient(client);
-    model.setObserver([&model, guardedTop, guardedClient, menuHeight](const Change& change) {
+    model.setObserver([&model, guardedTop, guardedClient, menuHeight, frame](const Change& change) {
         if (!guardedTop || !guardedClient) {
             return;
         }
@@ -76,7 +78,7 @@ void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
                 guardedTop->hide();
                 break;
             default:
-                applyWindow(model, guardedTop, guardedClient, menuHeight);
+                applyWindow(model, guardedTop, guardedClient, menuHeight, frame);
                 break;
         }
     });

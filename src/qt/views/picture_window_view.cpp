@@ -5,6 +5,7 @@
 
 #include "bindings/bindings.h"
 #include "bindings/window_binding.h"
+#include "layout_limits.h"
 #include "widgets/picture_view.h"
 
 namespace miv::qt {
@@ -16,7 +17,11 @@ PictureWindowView::PictureWindowView(MIV_Graphika& model)
       display_(new PictureView(this)) {
     display_->setAccessibleName(QStringLiteral("Картина на растението"));
     bindPicture(model.Graphika[kDisplayBox], display_);
-    bindWindow(model.window, this, this);
+    // The designed outer size is the display box plus the frame of the window it was designed on:
+    // without that frame the client area is exactly the box, and the window manager's frame goes
+    // around it.
+    bindWindow(model.window, this, this, 0,
+               {layout::kPictureFrameWidth, layout::kPictureFrameHeight});
 }
 
 void PictureWindowView::closeEvent(QCloseEvent* event) {
