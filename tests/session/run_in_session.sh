@@ -3,12 +3,22 @@
 # server, the xfwm4 window manager, a D-Bus session bus with the accessibility bus on it, and Qt
 # on the X server (xcb) with its accessibility bridge on.
 #   run_in_session.sh COMMAND [ARGUMENTS...]
-# A GoogleTest program asked only for its list of tests runs at once, without a session.
+# A GoogleTest program asked only for its list of tests runs at once, without a session. Without
+# the X server, the window manager or the session bus the test cannot run: the wrapper says so
+# and ends with 77, which CTest reports as skipped (SKIP_RETURN_CODE in CMakeLists.txt).
 set -euo pipefail
+skipped=77
 
 for argument in "$@"; do
     if [ "$argument" = --gtest_list_tests ]; then
         QT_QPA_PLATFORM=offscreen exec "$@"
+    fi
+done
+
+for tool in Xvfb xfwm4 xprop dbus-run-session; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "run_in_session.sh: $tool is not installed: skipped" >&2
+        exit "$skipped"
     fi
 done
 
