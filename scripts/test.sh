@@ -4,7 +4,7 @@
 # hold for any content set on the second set examples/trees, then every suite with
 # AddressSanitizer and UndefinedBehaviorSanitizer, one CTest entry a test case, the picture and
 # icon tools compiled beside them. Under CI, warnings are errors. For a quick run in an existing
-# build: cd build-test && ctest -LE long
+# build: cd build-test && ctest -L quick. A selection that matches no test fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 werror=OFF
@@ -12,7 +12,7 @@ werror=OFF
 
 "$root/scripts/prepare.sh" --tests "$root/build-memcheck" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMEMCHECK=ON -DWERROR="$werror" --target core_tests
-(cd "$root/build-memcheck" && ctest --output-on-failure -R core_memcheck)
+(cd "$root/build-memcheck" && ctest --output-on-failure --no-tests=error -R core_memcheck)
 
 # The Debian package as released: the program alone in Release, packed by CPack, then lintian.
 "$root/scripts/prepare.sh" --tests "$root/build-package" -DCMAKE_BUILD_TYPE=Release \
@@ -20,17 +20,16 @@ werror=OFF
 "$root/tests/desktop/lint_package.sh" "$root/build-package"
 
 # A second content set, examples/trees, builds a program of its own; the core checks that hold
-# for any set run on it, one end-to-end run among them (all pairs right gives 100 %).
+# for any set (the label any_set, tests/core/CMakeLists.txt) run on it, one end-to-end run among
+# them (all pairs right gives 100 %).
 "$root/scripts/prepare.sh" --tests "$root/build-trees" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
     -DWERROR="$werror" -DMIV_CONTENT_SET="$root/examples/trees" --target core_tests
 cmake --build "$root/build-trees" --parallel "$(nproc)" --target miv
 test -x "$root/build-trees/miv-darveta"
-any_set=(ThisBuildsSet ColourValue ColourWindow ColourWindowFonts ItemList LeadingNumber
-    MainWindowMenu OptionGroupTest PairingOtherContent PictureFiles RandomLearnerChecks Slider
-    StartUpOtherContent WholeTextNumber)
-"$root/build-trees/tests/core/core_tests" --gtest_filter="$(printf '%s.*:' "${any_set[@]}")"
+(cd "$root/build-trees" &&
+    ctest --output-on-failure --no-tests=error --parallel "$(nproc)" -L any_set)
 
 "$root/scripts/prepare.sh" --tests "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
     -DWERROR="$werror" -DBUILD_TOOLS=ON
 cd "$root/build-test"
-ctest --output-on-failure --parallel "$(nproc)"
+ctest --output-on-failure --no-tests=error --parallel "$(nproc)"
