@@ -2,6 +2,7 @@
 // high-DPI screens cost nothing here, not one decode.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 
@@ -37,6 +38,8 @@ TEST(PicturesAtTheNormalScale, TheFirstFrameDecodesTheThumbnailsNormalPictureOnl
         EXPECT_EQ(decoded[i], QStringLiteral(":/pictures/22.jpg"));  // at most this one, once
     }
     EXPECT_FALSE(anyFor2x(decoded)) << decoded.join(' ').toStdString();
+    // Not even registered: their resource pages stay out of the start's memory.
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/pictures/22@2x.jpg")));
 }
 
 TEST(PicturesAtTheNormalScale, ARatioOfOneReadsTheNormalFileAtItsOwnPixelSize) {

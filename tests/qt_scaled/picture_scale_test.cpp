@@ -25,7 +25,9 @@ QImage readResource(const QString& resource) {
 
 // Every screen pixel of the box's inner area must be the pixel of the 2x file at the same place.
 void expectShowsTheTopLeftOf2x(PictureView* box, PictureId id) {
-    const QImage expected = readResource(QStringLiteral(":/pictures/%1@2x.jpg").arg(id));
+    // The 2x resource as the program reads it (it registers the 2x pictures when first asked).
+    const QImage expected = readResource(pictureResource(id, 2.0));
+    ASSERT_EQ(pictureResource(id, 2.0), QStringLiteral(":/pictures/%1@2x.jpg").arg(id));
     ASSERT_FALSE(expected.isNull());
     const QPixmap grabbed = box->grab();
     ASSERT_EQ(grabbed.devicePixelRatio(), 2.0);

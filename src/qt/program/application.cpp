@@ -8,6 +8,8 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTranslator>
+#include <atomic>
+#include <mutex>
 
 #include "program/application_identity.h"
 #include "widgets/accessible_widgets.h"
@@ -80,21 +82,49 @@ class ApplicationStyle : public QProxyStyle {
 
 // Qt's own texts (a text's context menu, for one) in Bulgarian, like the program's, whatever the
 // system's language: the file comes with qt6-translations-l10n; without it they stay English.
-void loadQtTranslations() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Bulgarian, QLocale::Bulgaria), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
+// The file is read the first time Qt asks for one of its texts, which the first frame never
+// does: a start that shows none of them does not map it. Until then the translator says it is
+// empty, so installing it sends no language change (whose only effect would be to ask for the
+// layout direction, left to right in Bulgarian as in the default).
+class QtTextsOnDemand : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override {
+        // Reading the file may itself ask for a Qt text (an error's): that one stays untranslated.
+        thread_local bool reading = false;
+        if (reading) {
+            return QString();
+        }
+        // Qt may ask from any thread: the file is read once, and every caller waits for it.
+        std::call_once(loading_, [this] {
+            reading = true;
+            loaded_ = qtbase_.load(QLocale(QLocale::Bulgarian, QLocale::Bulgaria),
+                                   QStringLiteral("qtbase"), QStringLiteral("_"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            reading = false;
+        });
+        return qtbase_.translate(context, sourceText, disambiguation, n);
     }
+    // Empty until the file is read, and when it is missing.
+    bool isEmpty() const override { return !loaded_; }
+
+  private:
+    mutable std::once_flag loading_;
+    mutable std::atomic<bool> loaded_{false};
+    mutable QTranslator qtbase_;
+};
+
+void installQtTranslations() {
+    QCoreApplication::installTranslator(new QtTextsOnDemand(QCoreApplication::instance()));
 }
 
 }  // namespace
 
 void setUpApplication(const FontSpec& font) {
     setApplicationIdentity();
-    loadQtTranslations();
+    installQtTranslations();
     QApplication::setFont(toQFont(font));
     QApplication::setStyle(new ApplicationStyle);
     installAccessibleInterfaces();

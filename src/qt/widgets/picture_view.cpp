@@ -5,10 +5,24 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
+#include <cstddef>
 
 namespace miv::qt {
 
+// The 2x pictures as a binary resource (src/qt/CMakeLists.txt); no bytes when the set has none.
+extern const unsigned char kDoubleResolutionPictures[];
+extern const std::size_t kDoubleResolutionPicturesSize;
+
 namespace {
+
+// Registers the 2x pictures the first time a screen above a device pixel ratio of 1 asks for one:
+// until then their pages are never read.
+void registerDoubleResolutionPictures() {
+    static const bool registered =
+        kDoubleResolutionPicturesSize > 0 && QResource::registerResource(kDoubleResolutionPictures);
+    (void)registered;
+}
 
 QStringList& decodedResources() {
     static QStringList resources;
@@ -30,8 +44,11 @@ bool isHighDensity(qreal devicePixelRatio) {
 }  // namespace
 
 QString pictureResource(PictureId id, qreal devicePixelRatio) {
-    return isHighDensity(devicePixelRatio) ? QStringLiteral(":/pictures/%1@2x.jpg").arg(id)
-                                           : QStringLiteral(":/pictures/%1.jpg").arg(id);
+    if (!isHighDensity(devicePixelRatio)) {
+        return QStringLiteral(":/pictures/%1.jpg").arg(id);
+    }
+    registerDoubleResolutionPictures();
+    return QStringLiteral(":/pictures/%1@2x.jpg").arg(id);
 }
 
 const QStringList& decodedPictureResources() {

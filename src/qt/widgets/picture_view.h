@@ -16,7 +16,8 @@ namespace miv::qt {
 // pixels.
 const QImage& pictureImage(PictureId id, qreal devicePixelRatio = 1.0);
 
-// The resource pictureImage() reads for this id and device pixel ratio.
+// The resource pictureImage() reads for this id and device pixel ratio. Above a ratio of 1 it
+// registers the 2x pictures first, which a start at the normal scale leaves unregistered.
 QString pictureResource(PictureId id, qreal devicePixelRatio);
 
 // The picture resources decoded so far, in the order of decoding, each once: what showing the

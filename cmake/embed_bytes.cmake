@@ -1,0 +1,16 @@
+# Writes a file's bytes as a C++ array, for data the program carries but reads only on demand.
+# Usage: cmake -DINPUT=file -DOUTPUT=file.cpp -DNAME=kName -P embed_bytes.cmake
+#   defines miv::qt::NAME (the bytes) and miv::qt::NAMESize (their count).
+file(READ "${INPUT}" hex HEX)
+string(LENGTH "${hex}" digits)
+math(EXPR size "${digits} / 2")
+# Sixteen bytes a line.
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
+string(REGEX REPLACE "((0x..,){16})" "\\1\n    " hex "${hex}")
+file(WRITE "${OUTPUT}.tmp"
+     "// Written by cmake/embed_bytes.cmake from ${INPUT}. Do not edit.\n"
+     "#include <cstddef>\n\nnamespace miv::qt {\n\n"
+     "extern const unsigned char ${NAME}[];\nextern const std::size_t ${NAME}Size;\n"
+     "alignas(16) const unsigned char ${NAME}[] = {\n    ${hex}0};\n"
+     "const std::size_t ${NAME}Size = ${size};\n\n}  // namespace miv::qt\n")
+file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")
