@@ -1,0 +1,86 @@
+// A content set as the reader gives it: the texts, the layout, the program's names and one slot a
+// item number, checked against the limits of the program's layout.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "layout_limits.h"
+
+namespace content_set {
+
+// The layout's limits, as the reader's messages name them.
+inline constexpr int kMaxItemNumber = miv::layout::kItemSlots;
+inline constexpr int kMaxLeftItems = miv::layout::kMaxLeftItems;
+inline constexpr int kFlagCount = miv::layout::kExplanationFlagCount;
+inline constexpr int kMaxTwips = miv::layout::kMaxInt16;
+inline constexpr int kTwipsPerPixel = miv::layout::kTwipsPerPixel;
+// The picture window is the picture's box plus its frame, and its size must stay a 16-bit number.
+inline constexpr int kMaxPictureWidth =
+    (kMaxTwips - miv::layout::kPictureFrameWidth) / kTwipsPerPixel;
+inline constexpr int kMaxPictureHeight =
+    (kMaxTwips - miv::layout::kPictureFrameHeight) / kTwipsPerPixel;
+inline constexpr int kMaxRightItems = miv::layout::kMaxRightItems;
+inline constexpr int kGradingFactor = miv::layout::kGradingFactor;
+
+// What a learner sees of a picture, in pixels: the thumbnail's and the picture window's boxes.
+inline constexpr int kThumbnailWidth = 105;
+inline constexpr int kThumbnailHeight = 89;
+inline constexpr int kPictureBoxWidth = 113;
+inline constexpr int kPictureBoxHeight = 121;
+
+// Where in content.toml something was written; line and column (in characters) count from 1.
+struct Position {
+    int line = 1;
+    int column = 1;
+};
+
+// A broken set: the message names the item, the position says where.
+class SetError : public std::runtime_error {
+  public:
+    SetError(Position where, const std::string& message)
+        : std::runtime_error(message), where_(where) {}
+    Position where() const { return where_; }
+
+  private:
+    Position where_;
+};
+
+// One item number's data: the explanation lines, the explanation flag, and the picture (empty for
+// none): its path inside the test, relative to the folder of content.toml.
+struct Slot {
+    std::vector<std::string> explanation;
+    bool explained = false;
+    std::string picture;
+};
+
+// The program a build of the set makes. Optional in a test opened at run time (all empty then).
+struct ProgramIdentity {
+    std::string name;       // the executable, the windows' class
+    std::string package;    // the Debian package
+    std::string desktopId;  // the installed desktop entry's and the metainfo's id
+    std::string caption;    // the desktop entry's name
+    std::string captionBg;  // the desktop entry's Bulgarian name
+};
+
+struct Layout {
+    int width = 11250;
+    int leftListLeft = 120;
+    int leftListWidth = 3535;
+    int rightListLeft = 3760;
+    int rightListWidth = 5575;
+};
+
+struct ContentSet {
+    std::string siteAddress;
+    std::string title;
+    std::vector<std::string> instruction;  // lines, each ended by CR LF in the program
+    ProgramIdentity program;
+    Layout layout;
+    std::vector<std::string> left;   // Danni(0)
+    std::vector<std::string> right;  // Danni(1)
+    std::vector<Slot> slots;         // slots[n - 1] for item number n, n up to 30
+};
+
+}  // namespace content_set
