@@ -253,6 +253,22 @@ struct ToolRun {
     std::string output;
 };
 
+// Runs a shell command: its exit status and its output, standard error included.
+ToolRun runCommand(const std::string& command) {
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ToolRun run{-1, ""};
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[512];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        run.output.append(buffer, got);
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
 // Writes the set into a folder of its own and runs the tool on it.
 ToolRun runTool(const std::string& name, const std::string& toml,
                 const std::vector<Picture>& pictures, const fs::path& out) {
@@ -268,20 +284,15 @@ ToolRun runTool(const std::string& name, const std::string& toml,
             std::ofstream(set / "pictures" / picture.name, std::ios::binary) << picture.bytes;
         }
     }
-    const std::string command = std::string("'") + MIV_CONTENT_SET_TOOL + "' '" + set.string() +
-                                "' '" + out.string() + "' 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ToolRun run{-1, ""};
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[512];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        run.output.append(buffer, got);
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return runCommand(std::string("'") + MIV_CONTENT_SET_TOOL + "' '" + set.string() + "' '" +
+                      out.string() + "' 2>&1");
+}
+
+// The program's check (miv --check) of the set folder that runTool wrote, without a display.
+ToolRun runCheck(const std::string& name) {
+    const fs::path set = fs::path(MIV_SETS_DIR) / name;
+    return runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 '") +
+                      MIV_PROGRAM + "' --check '" + set.string() + "' 2>&1");
 }
 
 class BrokenSetTest : public ::testing::TestWithParam<BrokenSet> {};
@@ -294,6 +305,10 @@ TEST_P(BrokenSetTest, StopsWithItsMessageAndWritesNothing) {
     const fs::path toml = fs::path(MIV_SETS_DIR) / broken.name / "content.toml";
     EXPECT_EQ(run.output, toml.string() + ":" + broken.message + "\n");
     EXPECT_FALSE(fs::exists(out));
+    // The teacher's check gives the very same message.
+    const ToolRun check = runCheck(broken.name);
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.output, run.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, BrokenSetTest, ::testing::ValuesIn(brokenSets()),
