@@ -292,4 +292,17 @@ TEST_F(Packing, WritesNothingForABrokenFolderAndKeepsAnExistingFile) {
     EXPECT_FALSE(fs::exists(work / "trees.miv"));
 }
 
+// Started without a test the program loads the libraries it loaded before test files came:
+// libzip is loaded only when a packed test is read (src/app/libzip_on_demand.cpp).
+TEST(StartUp, NeedsNoLibzip) {
+    const fs::path listing = fs::path(MIV_WORK_DIR) / "needed.txt";
+    fs::create_directories(listing.parent_path());
+    const std::string command =
+        "readelf -d " + quoted(MIV_PROGRAM) + " > " + quoted(listing.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string needed = readAll(listing);
+    EXPECT_NE(needed.find("libQt6Widgets"), std::string::npos) << needed;
+    EXPECT_EQ(needed.find("libzip"), std::string::npos) << needed;
+}
+
 }  // namespace
