@@ -15,22 +15,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path workFolder() {
-    static const fs::path folder = [] {
-        const fs::path made = fs::temp_directory_path() /
-                              ("content_reader_fuzz." + std::to_string(::getpid()));
-        fs::create_directories(made / "pictures");
+// A folder of this process's own, removed at the end.
+struct WorkFolder {
+    WorkFolder() {
+        fs::create_directories(path / "pictures");
         for (const char* name : {"1.jpg", "1@2x.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"}) {
-            fs::copy_file(fs::path(MIV_FUZZ_PICTURES) / name, made / "pictures" / name,
+            fs::copy_file(fs::path(MIV_FUZZ_PICTURES) / name, path / "pictures" / name,
                           fs::copy_options::overwrite_existing);
         }
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(workFolder(), ignored);
-        });
-        return made;
-    }();
-    return folder;
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    const fs::path path =
+        fs::temp_directory_path() / ("content_reader_fuzz." + std::to_string(::getpid()));
+};
+
+const fs::path& workFolder() {
+    static const WorkFolder folder;
+    return folder.path;
 }
 
 }  // namespace
