@@ -3,7 +3,8 @@
 # memcheck in a plain build, lintian on the Debian package of a Release build, the checks that
 # hold for any content set on the second set examples/trees, then every suite with
 # AddressSanitizer and UndefinedBehaviorSanitizer, one CTest entry a test case, the picture and
-# icon tools compiled beside them. Under CI, warnings are errors. For a quick run in an existing
+# icon tools compiled beside them, and a minute of the test reader's fuzz target (its regression
+# inputs first). Under CI, warnings are errors. For a quick run in an existing
 # build: cd build-test && ctest -LE long
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -34,3 +35,6 @@ any_set=(ThisBuildsSet ColourValue ColourWindow ColourWindowFonts ItemList Leadi
     -DWERROR="$werror" -DBUILD_TOOLS=ON
 cd "$root/build-test"
 ctest --output-on-failure --parallel "$(nproc)"
+
+# The test reader's fuzz target, a minute (scripts/fuzz.sh SECONDS runs it for longer).
+"$root/scripts/fuzz.sh" 60

@@ -131,6 +131,11 @@ class PackedSource : public TestSource {
             result.detail = zip_file_strerror(file);
         } else if (result.bytes.size() > limit) {
             result.status = Status::tooLarge;
+        } else if ((stat.valid & ZIP_STAT_SIZE) && stat.size != result.bytes.size()) {
+            // Read to its end without trusting the declared size, which turns out false.
+            result.status = Status::broken;
+            result.detail = "it declares " + std::to_string(stat.size) +
+                            " bytes unpacked but holds " + std::to_string(result.bytes.size());
         } else if (result.bytes.size() > kRatioFreeBytes && (stat.valid & ZIP_STAT_COMP_SIZE) &&
                    result.bytes.size() / kMaxPackingRatio > stat.comp_size) {
             result.status = Status::tooPacked;

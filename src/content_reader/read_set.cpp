@@ -198,9 +198,19 @@ bool isReverseDomainName(const std::string& id) {
     return dots >= 2;
 }
 
-ProgramIdentity readProgram(const Node& root, bool isRequired) {
+void checkNotTaken(const Node& table, const std::vector<TakenName>& taken) {
+    for (const TakenName& name : taken) {
+        const Node* node = table.get(name.key);
+        if (node != nullptr && node->text == name.value) {
+            throw SetError(node->where, describe("program", name.key) + " = \"" + name.value +
+                                            "\" is taken by " + name.whom + "; choose another");
+        }
+    }
+}
+
+ProgramIdentity readProgram(const Node& root, const OpenOptions& options) {
     const std::string owner = "program";
-    if (!isRequired && root.get("program") == nullptr) {
+    if (!options.requireProgram && root.get("program") == nullptr) {
         return {};
     }
     const Node& table = tableOf(required(root, "program", "the set", "a [program] table"), owner);
@@ -228,6 +238,7 @@ ProgramIdentity readProgram(const Node& root, bool isRequired) {
                        "io.github.someone.test: at least three parts joined by dots, each "
                        "starting with a Latin letter or '_'");
     }
+    checkNotTaken(table, options.taken);
     program.caption = requiredText(table, "caption", owner);
     program.captionBg = table.get("caption_bg") != nullptr
                             ? requiredText(table, "caption_bg", owner)
@@ -268,7 +279,7 @@ class SetReader {
         set_.title = requiredText(root, "title", "the set");
         set_.instruction = textList(required(root, "instruction", "the set", "a list of lines"),
                                     "\"instruction\"", kMaxLines);
-        set_.program = readProgram(root, options.requireProgram);
+        set_.program = readProgram(root, options);
         set_.layout = readLayout(root);
         readItems(root);
         readUnpaired(root);

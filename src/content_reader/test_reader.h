@@ -43,9 +43,18 @@ struct OpenResult {
     std::vector<Diagnostic> problems;  // the error that stopped the reading, after the warnings
 };
 
+// A value of [program] that a build cannot give this set: KEY ("name", "package" or
+// "desktop_id") = VALUE is taken by WHOM ("a folder of the build", "the built-in test").
+struct TakenName {
+    std::string key;
+    std::string value;
+    std::string whom;
+};
+
 struct OpenOptions {
     // The build tool needs the [program] table; a test opened at run time may leave it out.
     bool requireProgram = false;
+    std::vector<TakenName> taken;
 };
 
 // Reads and checks the test at PATH. Reading stops at the first error. Never throws on bad input

@@ -2,12 +2,14 @@
 // program's own reader, which checks it against the limits of the program's layout, and writes
 // what the build compiles in.
 //
-//   content_set SET_DIR OUT_DIR
+//   content_set SET_DIR OUT_DIR [--taken KEY VALUE WHOM]...
 //
 // writes OUT_DIR/content_set_data.cpp (the content set as C++ data), OUT_DIR/pictures/N.jpg (the
 // pictures as they were checked, under names the build can always embed) and
 // OUT_DIR/content_set.cmake (the program's names and the picture files). A broken set gives one
-// message, SET_DIR/content.toml:LINE:COLUMN: what is wrong, and writes nothing.
+// message, SET_DIR/content.toml:LINE:COLUMN: what is wrong, and writes nothing. --taken names a
+// [program] value (KEY name, package or desktop_id) that this build cannot give the set, and by
+// WHOM it is taken.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -66,8 +68,13 @@ bool writePictures(const content_set::OpenedTest& test, const fs::path& pictureD
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: content_set SET_DIR OUT_DIR\n";
+    content_set::OpenOptions options;
+    options.requireProgram = true;
+    for (int i = 3; i + 3 < argc && std::string(argv[i]) == "--taken"; i += 4) {
+        options.taken.push_back({argv[i + 1], argv[i + 2], argv[i + 3]});
+    }
+    if (argc < 3 || (argc - 3) != 4 * static_cast<int>(options.taken.size())) {
+        std::cerr << "usage: content_set SET_DIR OUT_DIR [--taken KEY VALUE WHOM]...\n";
         return 2;
     }
     const std::string setDir = argv[1];
@@ -76,7 +83,7 @@ int main(int argc, char** argv) {
                   << "content.toml\n";
         return 1;
     }
-    const content_set::OpenResult opened = content_set::openTest(setDir, {true});
+    const content_set::OpenResult opened = content_set::openTest(setDir, options);
     if (!opened.test) {
         for (const content_set::Diagnostic& problem : opened.problems) {
             if (!problem.warning) {
