@@ -174,7 +174,8 @@ std::string Texts::counted(const std::string& subject, const char* english, cons
     const std::string q = std::to_string(pictures);
     return subject + ": " +
            (bulgarian_ ? std::string(bulgarian) + " (двойки: " + p + ", картини: " + q + ")\n"
-                       : std::string(english) + " (" + p + " pairs, " + q + " pictures)\n");
+                       : std::string(english) + " (" + p + (pairs == 1 ? " pair, " : " pairs, ") +
+                             q + (pictures == 1 ? " picture)\n" : " pictures)\n"));
 }
 
 std::string Texts::sound(const std::string& test, int pairs, int pictures) const {
