@@ -59,7 +59,7 @@ mkdir -p "$set_dir/pictures"
 } >"$set_dir/content.toml"
 "$build/miv" --pack "$set_dir" -o "$work/thirty.miv" | tail -n 1
 
-echo "miv --check of 30 items with 28 pictures (median of 21 runs; instructions, callgrind):"
+echo "miv --check of 30 items with 28 pictures (median and fastest of 21 runs; instructions):"
 for test in "$set_dir" "$work/thirty.miv"; do
     times=()
     for _ in $(seq 21); do
@@ -68,9 +68,11 @@ for test in "$set_dir" "$work/thirty.miv"; do
         times+=($((($(date +%s%N) - start) / 1000)))
     done
     median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 11p)
+    fastest=$(printf '%s\n' "${times[@]}" | sort -n | head -n 1)
     valgrind --tool=callgrind --callgrind-out-file="$work/check" "$build/miv" --check "$test" \
         >/dev/null 2>&1
-    printf "  %-12s %7.2f ms  %7.2f M\n" "$(basename "$test")" "$(echo "$median / 1000" | bc -l)" \
+    printf "  %-12s %7.2f ms  %7.2f ms  %7.2f M\n" "$(basename "$test")" \
+        "$(echo "$median / 1000" | bc -l)" "$(echo "$fastest / 1000" | bc -l)" \
         "$(echo "$(total "$work/check") / 1000000" | bc -l)"
     rm -f "$work/check"
 done

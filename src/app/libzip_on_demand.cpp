@@ -14,9 +14,18 @@
 
 namespace {
 
+// libzip's libcrypto is bound at load (BIND_NOW): every one of its symbols is looked up when it
+// comes in. With RTLD_DEEPBIND the lookups try libzip's own libraries before the program's Qt
+// and ICU, which most of them never find; the sanitizers' runtime cannot take that flag.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kOwnLibrariesFirst = 0;
+#else
+constexpr int kOwnLibrariesFirst = RTLD_DEEPBIND;
+#endif
+
 void* libzip() {
     static void* const library = [] {
-        void* opened = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
+        void* opened = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL | kOwnLibrariesFirst);
         if (opened == nullptr) {
             std::fprintf(stderr, "miv: %s\n", dlerror());
             std::exit(EXIT_FAILURE);
