@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
         toolkitArguments.push_back(argument.data());
     }
     toolkitArguments.push_back(nullptr);
-    int toolkitCount = static_cast<int>(toolkitArguments.size()) - 1;
+    const int toolkitCount = static_cast<int>(toolkitArguments.size()) - 1;
     return miv::app::startProgram(toolkitCount, toolkitArguments.data(),
                                   line.tests.empty() ? std::string() : line.tests.front());
 }

@@ -109,6 +109,21 @@ TEST_P(OpenedTest, ReadsOnlyThePictureTheFrameShows) {
     EXPECT_EQ(fromTest, built);
 }
 
+// On a screen of twice the density the 2x picture beside it comes from the test too (the 1x one,
+// scaled, where the test has none).
+TEST_P(OpenedTest, GivesTheTwiceSizedPictureForADenseScreen) {
+    if (!GetParam().pictures) {
+        EXPECT_TRUE(pictureImage(1, 2.0).isNull());
+        return;
+    }
+    const QImage& fromTest = pictureImage(22, 2.0);
+    EXPECT_EQ(fromTest.devicePixelRatio(), 2.0);
+    EXPECT_TRUE(decodedPictureResources().contains(QStringLiteral("test:22@2x.jpg")));
+    const QImage built = QImage(QStringLiteral(":/pictures/22@2x.jpg"), "jpg");
+    EXPECT_EQ(fromTest.convertToFormat(QImage::Format_RGB32),
+              built.convertToFormat(QImage::Format_RGB32));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenedTest,
     ::testing::Values(OpenedFile{"trees", MIV_TEST_FILES_DIR "/trees.miv", 12, false},
