@@ -20,13 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test_files::item;
-using test_files::items;
-using test_files::jpegHeader;
-using test_files::kHeader;
-using test_files::Member;
-using test_files::writeFile;
-using test_files::writeZip;
+using namespace test_files;
 
 const std::string kPictureItem = item("Бук", "Fagus sylvatica") + "picture = \"pictures/p.jpg\"\n";
 const std::string kPicture = jpegHeader(0xC0, 100, 80);
@@ -340,6 +334,8 @@ std::vector<HostileCase> packedCases() {
             {kMimetype, {"content.toml", content}, {"pictures/p.jpg", "/dev/zero", false, true}},
             ":1:1: the member \"pictures/p.jpg\" is a symbolic link; a test holds plain files "
             "only"),
+        zipCase("ZipMemberNameNotUtf8", {kMimetype, {"content.toml", content}, {"\xFF.jpg", "x"}},
+                ":1:1: the name of member 3 is not UTF-8 text or holds a control character"),
         zipCase("ZipTooManyMembers", tooMany, ":1:1: has 257 members; a test has at most 256"),
         zipCase("ZipOtherDocument", {{"mimetype", "application/epub+zip", true}},
                 ":1:1: holds another kind of document (its mimetype member says "

@@ -16,10 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test_files::item;
-using test_files::items;
-using test_files::jpegHeader;
-using test_files::kHeader;
+using namespace test_files;
 
 // A picture file of the set, or a folder of that name, which cannot be read as a file.
 struct Picture {
