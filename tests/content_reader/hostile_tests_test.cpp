@@ -142,6 +142,10 @@ std::vector<HostileCase> textCases() {
 std::vector<HostileCase> tomlCases() {
     std::string dotted = "a";
     std::string header = "[a";
+    std::string manyKeys = "[layout]\n";
+    for (int i = 0; i < 100; ++i) {
+        manyKeys += "k" + std::to_string(i) + " = 1\n";
+    }
     for (int i = 0; i < 31000; ++i) {
         dotted += ".a";
         header += ".a";
@@ -155,6 +159,8 @@ std::vector<HostileCase> tomlCases() {
                 "plain keys"),
         setCase("ListsNestedDeep", "x = " + std::string(100000, '[') + "\n",
                 "11:13: not valid TOML: lists nested more than 8 deep"),
+        setCase("TableOfManyKeys", manyKeys,
+                "76:1: not valid TOML: more than 64 keys in one table"),
         setCase("LetterAfterClosingQuote", "n=\"\"и\n",
                 "11:5: not valid TOML: expected the end of the line here, after the value or "
                 "header"),
