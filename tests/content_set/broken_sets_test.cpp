@@ -1,6 +1,7 @@
 // The content set tool (tools/content_set) on sets that break one limit each: the build must stop
 // with one message in plain words, at the place in content.toml, naming the item, and the tool
-// must write nothing. A sound set of the same shape goes through.
+// must write nothing; the program's reading of the set gives the same message. A sound set of the
+// same shape goes through.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "test_files.h"
+#include "test_reader.h"
 
 namespace {
 
@@ -279,6 +281,11 @@ TEST_P(BrokenSetTest, StopsWithItsMessageAndWritesNothing) {
     const fs::path toml = fs::path(MIV_SETS_DIR) / broken.name / "content.toml";
     EXPECT_EQ(run.output, toml.string() + ":" + broken.message + "\n");
     EXPECT_FALSE(fs::exists(out));
+    // The program reads the set through the same reader and gives the same message.
+    const auto opened = content_set::openTest((fs::path(MIV_SETS_DIR) / broken.name).string());
+    EXPECT_FALSE(opened.test);
+    ASSERT_FALSE(opened.problems.empty());
+    EXPECT_EQ(content_set::format(opened.problems.back()) + "\n", run.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, BrokenSetTest, ::testing::ValuesIn(brokenSets()),
