@@ -140,4 +140,7 @@ else()
         "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins, fonts-liberation2, libzip4")
 endif()
 set(CPACK_STRIP_FILES ON)
+# The values are written to CPack's configuration escaped, so that a caption with a quote or a
+# backslash reaches the package as it is written.
+set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)

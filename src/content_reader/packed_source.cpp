@@ -12,6 +12,7 @@
 #include "reader_limits.h"
 #include "source_kinds.h"
 #include "test_reader.h"
+#include "utf8.h"
 
 namespace content_set {
 namespace {
@@ -36,6 +37,12 @@ std::string memberProblem(zip_t* archive, zip_uint64_t i, std::set<std::string>&
         return "member " + std::to_string(i + 1) + " has no name";
     }
     const std::string name = raw;
+    try {
+        checkFileText(name);
+    } catch (const SetError&) {
+        return "the name of member " + std::to_string(i + 1) +
+               " is not UTF-8 text or holds a control character";
+    }
     std::string problem;
     const bool folder = !name.empty() && name.back() == '/';
     const std::string path = memberPath(folder ? name.substr(0, name.size() - 1) : name, problem);

@@ -25,6 +25,8 @@ inline constexpr std::size_t kMaxPathBytes = 255;
 // The TOML reader.
 inline constexpr std::size_t kMaxKeyLength = 64;
 inline constexpr std::size_t kMaxValues = 100000;
+// Keys of one table: a set's tables have at most eight, and keys are found by looking at each.
+inline constexpr std::size_t kMaxTableKeys = 64;
 inline constexpr int kMaxListDepth = 8;
 
 // Texts, in characters, and list lengths other than the item lists.

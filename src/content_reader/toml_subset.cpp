@@ -204,6 +204,9 @@ class Parser {
                             kindWord(*existing) + " '" + name + "'");
         }
         count(where);
+        if (root.members.size() == kMaxTableKeys) {
+            fail(keyAt, "more than " + std::to_string(kMaxTableKeys) + " keys in one table");
+        }
         if (list) {
             Node headers;
             headers.kind = Kind::list;
@@ -229,6 +232,9 @@ class Parser {
         if (const Node* existing = table.get(name)) {
             fail(node.where, "Error while parsing key-value pair: cannot redefine existing " +
                                  kindWord(*existing) + " '" + name + "'");
+        }
+        if (table.members.size() == kMaxTableKeys) {
+            fail(keyAt, "more than " + std::to_string(kMaxTableKeys) + " keys in one table");
         }
         table.members.push_back({name, keyAt, std::move(node)});
     }

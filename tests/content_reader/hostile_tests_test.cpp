@@ -20,13 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test_files::item;
-using test_files::items;
-using test_files::jpegHeader;
-using test_files::kHeader;
-using test_files::Member;
-using test_files::writeFile;
-using test_files::writeZip;
+using namespace test_files;
 
 const std::string kPictureItem = item("Бук", "Fagus sylvatica") + "picture = \"pictures/p.jpg\"\n";
 const std::string kPicture = jpegHeader(0xC0, 100, 80);
@@ -148,6 +142,10 @@ std::vector<HostileCase> textCases() {
 std::vector<HostileCase> tomlCases() {
     std::string dotted = "a";
     std::string header = "[a";
+    std::string manyKeys = "[layout]\n";
+    for (int i = 0; i < 100; ++i) {
+        manyKeys += "k" + std::to_string(i) + " = 1\n";
+    }
     for (int i = 0; i < 31000; ++i) {
         dotted += ".a";
         header += ".a";
@@ -161,6 +159,8 @@ std::vector<HostileCase> tomlCases() {
                 "plain keys"),
         setCase("ListsNestedDeep", "x = " + std::string(100000, '[') + "\n",
                 "11:13: not valid TOML: lists nested more than 8 deep"),
+        setCase("TableOfManyKeys", manyKeys,
+                "76:1: not valid TOML: more than 64 keys in one table"),
         setCase("LetterAfterClosingQuote", "n=\"\"и\n",
                 "11:5: not valid TOML: expected the end of the line here, after the value or "
                 "header"),
@@ -340,6 +340,8 @@ std::vector<HostileCase> packedCases() {
             {kMimetype, {"content.toml", content}, {"pictures/p.jpg", "/dev/zero", false, true}},
             ":1:1: the member \"pictures/p.jpg\" is a symbolic link; a test holds plain files "
             "only"),
+        zipCase("ZipMemberNameNotUtf8", {kMimetype, {"content.toml", content}, {"\xFF.jpg", "x"}},
+                ":1:1: the name of member 3 is not UTF-8 text or holds a control character"),
         zipCase("ZipTooManyMembers", tooMany, ":1:1: has 257 members; a test has at most 256"),
         zipCase("ZipOtherDocument", {{"mimetype", "application/epub+zip", true}},
                 ":1:1: holds another kind of document (its mimetype member says "

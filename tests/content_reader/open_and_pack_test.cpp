@@ -13,11 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test_files::item;
-using test_files::items;
-using test_files::jpegHeader;
-using test_files::kHeader;
-using test_files::writeFile;
+using namespace test_files;
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -174,7 +170,9 @@ TEST_F(SoundTest, WhatATeachersEditorWritesReadsTheSame) {
     writeFile(dir_ / "bare" / "content.toml",
               text.substr(0, program) + text.substr(text.find("[[item]]")));
     EXPECT_TRUE(content_set::openTest((dir_ / "bare").string()).test);
-    const auto forBuild = content_set::openTest((dir_ / "bare").string(), {true});
+    content_set::OpenOptions buildOptions;
+    buildOptions.requireProgram = true;
+    const auto forBuild = content_set::openTest((dir_ / "bare").string(), buildOptions);
     ASSERT_EQ(forBuild.problems.size(), 1u);
     EXPECT_EQ(content_set::format(forBuild.problems[0]),
               (dir_ / "bare" / "content.toml").string() +

@@ -1,6 +1,7 @@
 // The content set tool (tools/content_set) on sets that break one limit each: the build must stop
 // with one message in plain words, at the place in content.toml, naming the item, and the tool
-// must write nothing. A sound set of the same shape goes through.
+// must write nothing; the program's reading of the set gives the same message. A sound set of the
+// same shape goes through.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,15 +12,13 @@
 #include <vector>
 
 #include "test_files.h"
+#include "test_reader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using test_files::item;
-using test_files::items;
-using test_files::jpegHeader;
-using test_files::kHeader;
+using namespace test_files;
 
 // A picture file of the set, or a folder of that name, which cannot be read as a file.
 struct Picture {
@@ -293,7 +292,13 @@ TEST_P(BrokenSetTest, StopsWithItsMessageAndWritesNothing) {
     const fs::path toml = fs::path(MIV_SETS_DIR) / broken.name / "content.toml";
     EXPECT_EQ(run.output, toml.string() + ":" + broken.message + "\n");
     EXPECT_FALSE(fs::exists(out));
-    // The teacher's check gives the very same message.
+    // The program reads the set through the same reader and gives the same message.
+    const auto opened = content_set::openTest((fs::path(MIV_SETS_DIR) / broken.name).string());
+    EXPECT_FALSE(opened.test);
+    ASSERT_FALSE(opened.problems.empty());
+    EXPECT_EQ(content_set::format(opened.problems.back()) + "
+", run.output);
+    // And so does the teacher's check, the program itself run as `miv --check`.
     const ToolRun check = runCheck(broken.name);
     EXPECT_EQ(check.status, 1);
     EXPECT_EQ(check.output, run.output);
