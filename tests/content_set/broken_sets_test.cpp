@@ -296,8 +296,7 @@ TEST_P(BrokenSetTest, StopsWithItsMessageAndWritesNothing) {
     const auto opened = content_set::openTest((fs::path(MIV_SETS_DIR) / broken.name).string());
     EXPECT_FALSE(opened.test);
     ASSERT_FALSE(opened.problems.empty());
-    EXPECT_EQ(content_set::format(opened.problems.back()) + "
-", run.output);
+    EXPECT_EQ(content_set::format(opened.problems.back()) + "\n", run.output);
     // And so does the teacher's check, the program itself run as `miv --check`.
     const ToolRun check = runCheck(broken.name);
     EXPECT_EQ(check.status, 1);
