@@ -13,6 +13,7 @@ if [ "${1:-}" = --tests ]; then
         qt6-svg-dev qt6-translations-l10n
         xvfb xfwm4 dbus-daemon at-spi2-core x11-utils  # the desktop session of tests/session
         xdotool  # the keys the session tests type on its X server
+        xdg-utils shared-mime-info libglib2.0-bin  # a test file opened as a file manager opens it
         clang-14 libclang-rt-14-dev)  # the test reader's fuzz target (scripts/fuzz.sh)
     shift
 fi
