@@ -214,10 +214,34 @@ void PrintTo(const ArgumentCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// The cases are written for the built-in set's program, miv of the package miv-bilki; a build for
+// another set names its program and package after the set.
+std::string forThisBuild(std::string text) {
+    const std::string name = MIV_PROGRAM_NAME;
+    const std::string version = "miv (miv-bilki) ";
+    if (text.compare(0, version.size(), version) == 0) {
+        text.replace(0, version.size(), name + " (" MIV_PACKAGE ") ");
+    }
+    std::size_t at = text.find("miv");
+    while (at != std::string::npos) {
+        const bool wordStart = at == 0 || text[at - 1] == ' ' || text[at - 1] == '\n';
+        const bool wordEnd = at + 3 < text.size() && (text[at + 3] == ' ' || text[at + 3] == ':');
+        std::size_t next = at + 3;
+        if (wordStart && wordEnd) {
+            text.replace(at, 3, name);
+            next = at + name.size();
+        }
+        at = text.find("miv", next);
+    }
+    return text;
+}
+
 class Arguments : public ::testing::TestWithParam<ArgumentCase> {};
 
 TEST_P(Arguments, GiveTheirStatusAndOutput) {
-    const ArgumentCase& expected = GetParam();
+    ArgumentCase expected = GetParam();
+    expected.out = forThisBuild(expected.out);
+    expected.err = forThisBuild(expected.err);
     const ProgramRun run = runProgram(expected.arguments, expected.environment);
     EXPECT_EQ(run.status, expected.status) << run.out << run.err;
     EXPECT_EQ(run.out.substr(0, expected.out.size()), expected.out) << run.out;

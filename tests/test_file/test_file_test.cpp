@@ -102,6 +102,9 @@ TEST_P(OpenedTest, ReadsOnlyThePictureTheFrameShows) {
     }
     ASSERT_GT(shown, 0);
     EXPECT_EQ(decodedPictureResources(), QStringList{QStringLiteral("test:%1.jpg").arg(shown)});
+    if (!MIV_BUILT_IN_SET) {
+        GTEST_SKIP() << "the build embeds another set's pictures";
+    }
     const QImage fromTest = pictureImage(shown).convertToFormat(QImage::Format_RGB32);
     const QImage built = QImage(QStringLiteral(":/pictures/%1.jpg").arg(shown), "jpg")
                              .convertToFormat(QImage::Format_RGB32);
@@ -119,6 +122,9 @@ TEST_P(OpenedTest, GivesTheTwiceSizedPictureForADenseScreen) {
     const QImage& fromTest = pictureImage(22, 2.0);
     EXPECT_EQ(fromTest.devicePixelRatio(), 2.0);
     EXPECT_TRUE(decodedPictureResources().contains(QStringLiteral("test:22@2x.jpg")));
+    if (!MIV_BUILT_IN_SET) {
+        GTEST_SKIP() << "the build embeds another set's pictures";
+    }
     const QImage built = QImage(QStringLiteral(":/pictures/22@2x.jpg"), "jpg");
     EXPECT_EQ(fromTest.convertToFormat(QImage::Format_RGB32),
               built.convertToFormat(QImage::Format_RGB32));
