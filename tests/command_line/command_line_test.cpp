@@ -224,7 +224,8 @@ std::string forThisBuild(std::string text) {
     }
     std::size_t at = text.find("miv");
     while (at != std::string::npos) {
-        const bool wordStart = at == 0 || text[at - 1] == ' ' || text[at - 1] == '\n';
+        const bool wordStart =
+            at == 0 || text[at - 1] == ' ' || text[at - 1] == '\n' || text[at - 1] == '\'';
         const bool wordEnd = at + 3 < text.size() && (text[at + 3] == ' ' || text[at + 3] == ':');
         std::size_t next = at + 3;
         if (wordStart && wordEnd) {
