@@ -1,15 +1,38 @@
 // The program's start-up as src/app/main.cpp does it, quitting at the main window's first painted
-// frame.
+// frame: with no argument the built-in test, with one the test it names (a test file, a folder
+// or a content.toml), opened and checked before the application starts, as `miv TEST` does.
+
+// The reader's header comes before Qt's: Qt's keyword macro `slots` would otherwise swallow the
+// member ContentSet::slots.
+#include "test_reader.h"
+
 #include <QApplication>
+#include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "first_frame.h"
 #include "program/program.h"
 
 int main(int argc, char* argv[]) {
     miv::bench::startClock();
+    std::shared_ptr<const content_set::OpenedTest> test;
+    if (argc > 1) {
+        content_set::OpenResult opened = content_set::openTest(argv[1]);
+        if (!opened.test) {
+            std::fprintf(stderr, "bench_main_window: %s cannot be opened\n", argv[1]);
+            return 1;
+        }
+        test = std::make_shared<const content_set::OpenedTest>(std::move(*opened.test));
+    }
     QApplication app(argc, argv);
-    miv::qt::Program program;
-    miv::bench::quitAtFirstFrame(&program.mainWindow());
-    program.mainWindow().show();
+    std::optional<miv::qt::Program> program;
+    if (test) {
+        program.emplace(test);
+    } else {
+        program.emplace();
+    }
+    miv::bench::quitAtFirstFrame(&program->mainWindow());
+    program->mainWindow().show();
     return QApplication::exec();
 }

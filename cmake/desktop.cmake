@@ -54,6 +54,21 @@ foreach(size 16 22 24 32 48 64 128 256)
 endforeach()
 install(FILES assets/icons/miv.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${MIV_PROGRAM}.svg)
+# The test file's media type (application/x-miv-test, a glob and the magic of its content) and
+# its icon, a sheet with the program's leaf. The built-in set's package carries them; another
+# set's program plays the same files but leaves the type to it, so the two packages can install
+# side by side.
+if(MIV_CONTENT_SET_BUILT_IN)
+    install(FILES assets/mime/x-miv-test.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+            RENAME ${MIV_PACKAGE}.xml)
+    foreach(size 16 22 24 32 48 64 128 256)
+        install(FILES assets/icons/application-x-miv-test-${size}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+                RENAME application-x-miv-test.png)
+    endforeach()
+    install(FILES assets/icons/application-x-miv-test.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
+endif()
 
 # The manual pages (English, Bulgarian) and the Debian changelog, compressed as Debian wants
 # them: gzip -9, without the file name and time stamp, so that every build gives the same bytes.
@@ -118,10 +133,14 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+    # libzip reads test files; the program loads it on first use, so dpkg-shlibdeps cannot see it.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libzip4")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins, fonts-liberation2")
+        "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins, fonts-liberation2, libzip4")
 endif()
 set(CPACK_STRIP_FILES ON)
+# The values are written to CPack's configuration escaped, so that a caption with a quote or a
+# backslash reaches the package as it is written.
+set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)

@@ -2,11 +2,20 @@
 # the main build runs as projects of their own (tools/content_set) or which are built alone.
 #   SANITIZE  AddressSanitizer and UndefinedBehaviorSanitizer on every object, other people's too
 #   WERROR    warnings are errors
+#   FUZZ      libFuzzer's coverage with the sanitizers (clang), for the reader's fuzz target
 #   miv_warnings  an interface target our own targets link for their warnings
 include_guard(GLOBAL)
 
 if(SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The fuzz target's coverage and sanitizers cover the reader; libFuzzer's main is linked into the
+# fuzz target alone.
+if(FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -3,8 +3,9 @@
 # memcheck in a plain build, lintian on the Debian package of a Release build, the checks that
 # hold for any content set on the second set examples/trees, then every suite with
 # AddressSanitizer and UndefinedBehaviorSanitizer, one CTest entry a test case, the picture and
-# icon tools compiled beside them. Under CI, warnings are errors. For a quick run in an existing
-# build: cd build-test && ctest -L quick. A selection that matches no test fails.
+# icon tools compiled beside them, and a minute of the test reader's fuzz target (its regression
+# inputs first). Under CI, warnings are errors. For a quick run in an existing build:
+# cd build-test && ctest -L quick. A selection that matches no test fails.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 werror=OFF
@@ -33,3 +34,6 @@ test -x "$root/build-trees/miv-darveta"
     -DWERROR="$werror" -DBUILD_TOOLS=ON
 cd "$root/build-test"
 ctest --output-on-failure --no-tests=error --parallel "$(nproc)"
+
+# The test reader's fuzz target, a minute (scripts/fuzz.sh SECONDS runs it for longer).
+"$root/scripts/fuzz.sh" 60

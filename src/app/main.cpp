@@ -1,20 +1,57 @@
-#include <QApplication>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <string>
+#include <vector>
 
-#include "program/display_connection.h"
-#include "program/program.h"
+#include "command_line.h"
+#include "start_program.h"
+#include "teacher_commands.h"
+#include "texts.h"
+
+namespace {
+
+std::string programName(const char* path) {
+    const std::string name = path != nullptr ? path : "miv";
+    const std::size_t slash = name.rfind('/');
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!miv::qt::displayNamed()) {
-        std::fputs(miv::qt::kNoDisplayMessage, stderr);
-        return EXIT_FAILURE;
+    using miv::app::CommandLine;
+    if (argc <= 1) {
+        return miv::app::startProgram(argc, argv, std::string());  // the built-in test
     }
-    std::optional<miv::qt::DisplayConnectionGuard> connecting(std::in_place);
-    QApplication app(argc, argv);
-    connecting.reset();
-    miv::qt::Program program;
-    program.mainWindow().show();
-    return QApplication::exec();
+    const CommandLine line =
+        miv::app::readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const miv::app::Texts texts = miv::app::Texts::fromEnvironment(programName(argv[0]));
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            std::fputs(texts.help().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case CommandLine::Action::Version:
+            std::fputs(texts.version().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case CommandLine::Action::Usage:
+            std::fputs(texts.usageError(line).c_str(), stderr);
+            return 2;
+        case CommandLine::Action::Check:
+            return miv::app::checkTests(line.tests, texts);
+        case CommandLine::Action::Pack:
+            return miv::app::packFolder(line.tests.front(), line.output, texts);
+        case CommandLine::Action::Run:
+            break;
+    }
+    // The toolkit sees the program's name and its own options only.
+    std::vector<char*> toolkitArguments{argv[0]};
+    std::vector<std::string> kept = line.toolkitArguments;
+    for (std::string& argument : kept) {
+        toolkitArguments.push_back(argument.data());
+    }
+    toolkitArguments.push_back(nullptr);
+    const int toolkitCount = static_cast<int>(toolkitArguments.size()) - 1;
+    return miv::app::startProgram(toolkitCount, toolkitArguments.data(),
+                                  line.tests.empty() ? std::string() : line.tests.front());
 }

@@ -1,6 +1,7 @@
 // The content set tool (tools/content_set) on sets that break one limit each: the build must stop
 // with one message in plain words, at the place in content.toml, naming the item, and the tool
-// must write nothing. A sound set of the same shape goes through.
+// must write nothing; the program's reading of the set gives the same message. A sound set of the
+// same shape goes through.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,92 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+#include "test_reader.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// Lines 1 to 10 of every set.
-const std::string kHeader = R"(site_address = "example.org"
-title = "Дървета"
-instruction = ["Подредете двойките."]
-
-[program]
-name = "trees"
-package = "miv-trees"
-desktop_id = "org.example.trees"
-caption = "Trees"
-
-)";
-
-std::string item(const std::string& left, const std::string& right) {
-    return "[[item]]\nleft = \"" + left + "\"\nright = \"" + right + "\"\n";
-}
-
-// n items "Left k" / "Right k", three lines each.
-std::string items(int n) {
-    std::string text;
-    for (int k = 1; k <= n; ++k) {
-        text += item("Left " + std::to_string(k), "Right " + std::to_string(k));
-    }
-    return text;
-}
-
-// JPEG headers as far as the start of the scan: SOI, the JFIF segment, a frame of the given kind
-// (0xC0 baseline, 0xC2 progressive) and size with three 8-bit components, SOS, EOI.
-std::string jpegHeader(unsigned char frame, int width, int height) {
-    const unsigned char bytes[] = {0xFF,
-                                   0xD8,
-                                   0xFF,
-                                   0xE0,
-                                   0x00,
-                                   0x10,
-                                   'J',
-                                   'F',
-                                   'I',
-                                   'F',
-                                   0x00,
-                                   0x01,
-                                   0x01,
-                                   0x00,
-                                   0x00,
-                                   0x01,
-                                   0x00,
-                                   0x01,
-                                   0x00,
-                                   0x00,
-                                   0xFF,
-                                   frame,
-                                   0x00,
-                                   0x11,
-                                   0x08,
-                                   static_cast<unsigned char>(height >> 8),
-                                   static_cast<unsigned char>(height & 0xFF),
-                                   static_cast<unsigned char>(width >> 8),
-                                   static_cast<unsigned char>(width & 0xFF),
-                                   0x03,
-                                   0x01,
-                                   0x22,
-                                   0x00,
-                                   0x02,
-                                   0x11,
-                                   0x01,
-                                   0x03,
-                                   0x11,
-                                   0x01,
-                                   0xFF,
-                                   0xDA,
-                                   0x00,
-                                   0x08,
-                                   0x01,
-                                   0x01,
-                                   0x00,
-                                   0x00,
-                                   0x3F,
-                                   0x00,
-                                   0xFF,
-                                   0xD9};
-    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
-}
+using namespace test_files;
 
 // A picture file of the set, or a folder of that name, which cannot be read as a file.
 struct Picture {
@@ -110,6 +33,31 @@ struct BrokenSet {
     std::vector<Picture> pictures;
     std::string message;  // LINE:COLUMN: message
 };
+
+// A set of one item whose [program] table is broken or takes a name the build gives as taken.
+struct BrokenProgram {
+    std::string name;
+    std::string header;     // lines 1 to 10
+    std::string arguments;  // the tool's arguments after SET_DIR OUT_DIR
+    std::string message;    // LINE:COLUMN: message
+};
+
+// The header with the line of [program]'s KEY replaced by LINE (removed when LINE is empty).
+std::string headerWith(const std::string& key, const std::string& line) {
+    std::string header = kHeader;
+    const std::size_t start = header.find("\n" + key + " = ") + 1;
+    header.replace(start, header.find('\n', start) + 1 - start, line.empty() ? "" : line + "\n");
+    return header;
+}
+
+// More than 10922 right texts: the items' and the unpaired ones, one a line from line 16.
+std::string manyRightTexts(int unpaired) {
+    std::string text = items(1) + "[unpaired]\nright = [\n";
+    for (int k = 1; k <= unpaired; ++k) {
+        text += "\"R" + std::to_string(k) + "\",\n";
+    }
+    return text + "]\n";
+}
 
 const std::string kPictureItem = item("Бук", "Fagus sylvatica") + "picture = \"pictures/p.jpg\"\n";
 
@@ -240,6 +188,44 @@ std::vector<BrokenSet> brokenSets() {
          {},
          "14:8: not valid TOML: Error while parsing key-value pair: cannot redefine existing "
          "string 'left'"},
+        {"MoreThan10922RightItems",
+         manyRightTexts(10922),
+         {},
+         "10937:1: unpaired right text 10922: more than 10922 right items; grading cannot count "
+         "them"},
+        {"ExplanationEmptyListIsNoLines",
+         item("Бук", "Fagus sylvatica") + "explanation = []\nexplained = true\n",
+         {},
+         "15:13: item 1: \"explained\" is true but the item has no explanation lines"},
+    };
+}
+
+std::vector<BrokenProgram> brokenPrograms() {
+    return {
+        {"NoProgram", kHeader.substr(0, kHeader.find("[program]")) + "\n\n\n\n\n\n", "",
+         "1:1: the set: no \"program\" (a [program] table) is given"},
+        {"ProgramNameNotAFileName", headerWith("name", "name = \"Trees\""), "",
+         "6:8: program: \"name\" must be a file name of small Latin letters, digits, '-' and "
+         "'_', starting with a letter"},
+        {"ProgramNameTooLong", headerWith("name", "name = \"" + std::string(256, 't') + "\""), "",
+         "6:8: program: \"name\" is longer than 64 characters"},
+        {"ProgramNameOfABuildFolder", headerWith("name", "name = \"content_set\""),
+         "--taken name content_set 'a folder of the build tree'",
+         "6:8: program: \"name\" = \"content_set\" is taken by a folder of the build tree; "
+         "choose another"},
+        {"PackageOfTheBuiltInTest", headerWith("package", "package = \"miv-bilki\""),
+         "--taken package miv-bilki \"the built-in test's package\"",
+         "7:11: program: \"package\" = \"miv-bilki\" is taken by the built-in test's package; "
+         "choose another"},
+        {"PackageNotDebian", headerWith("package", "package = \"Miv_Trees\""), "",
+         "7:11: program: \"package\" must be a Debian package name: small Latin letters, "
+         "digits, '+', '-' and '.', at least two, starting with a letter or digit"},
+        {"DesktopIdOfTwoParts", headerWith("desktop_id", "desktop_id = \"org.trees\""), "",
+         "8:14: program: \"desktop_id\" must be a reverse domain name such as "
+         "io.github.someone.test: at least three parts joined by dots, each starting with a "
+         "Latin letter or '_'"},
+        {"CaptionMissing", headerWith("caption", ""), "",
+         "5:1: program: no \"caption\" (a text in quotes) is given"},
     };
 }
 
@@ -253,23 +239,8 @@ struct ToolRun {
     std::string output;
 };
 
-// Writes the set into a folder of its own and runs the tool on it.
-ToolRun runTool(const std::string& name, const std::string& toml,
-                const std::vector<Picture>& pictures, const fs::path& out) {
-    const fs::path set = fs::path(MIV_SETS_DIR) / name;
-    fs::remove_all(set);
-    fs::remove_all(out);
-    fs::create_directories(set / "pictures");
-    std::ofstream(set / "content.toml", std::ios::binary) << toml;
-    for (const Picture& picture : pictures) {
-        if (std::string(picture.kind) == "folder") {
-            fs::create_directories(set / "pictures" / picture.name);
-        } else {
-            std::ofstream(set / "pictures" / picture.name, std::ios::binary) << picture.bytes;
-        }
-    }
-    const std::string command = std::string("'") + MIV_CONTENT_SET_TOOL + "' '" + set.string() +
-                                "' '" + out.string() + "' 2>&1";
+// Runs a shell command: its exit status and its output, standard error included.
+ToolRun runCommand(const std::string& command) {
     std::FILE* pipe = popen(command.c_str(), "r");
     ToolRun run{-1, ""};
     if (pipe == nullptr) {
@@ -284,6 +255,33 @@ ToolRun runTool(const std::string& name, const std::string& toml,
     return run;
 }
 
+// Writes the set into a folder of its own and runs the tool on it.
+ToolRun runTool(const std::string& name, const std::string& toml,
+                const std::vector<Picture>& pictures, const fs::path& out,
+                const std::string& arguments = "") {
+    const fs::path set = fs::path(MIV_SETS_DIR) / name;
+    fs::remove_all(set);
+    fs::remove_all(out);
+    fs::create_directories(set / "pictures");
+    std::ofstream(set / "content.toml", std::ios::binary) << toml;
+    for (const Picture& picture : pictures) {
+        if (std::string(picture.kind) == "folder") {
+            fs::create_directories(set / "pictures" / picture.name);
+        } else {
+            std::ofstream(set / "pictures" / picture.name, std::ios::binary) << picture.bytes;
+        }
+    }
+    return runCommand(std::string("'") + MIV_CONTENT_SET_TOOL + "' '" + set.string() + "' '" +
+                      out.string() + "' " + arguments + " 2>&1");
+}
+
+// The program's check (miv --check) of the set folder that runTool wrote, without a display.
+ToolRun runCheck(const std::string& name) {
+    const fs::path set = fs::path(MIV_SETS_DIR) / name;
+    return runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 '") +
+                      MIV_PROGRAM + "' --check '" + set.string() + "' 2>&1");
+}
+
 class BrokenSetTest : public ::testing::TestWithParam<BrokenSet> {};
 
 TEST_P(BrokenSetTest, StopsWithItsMessageAndWritesNothing) {
@@ -294,9 +292,33 @@ TEST_P(BrokenSetTest, StopsWithItsMessageAndWritesNothing) {
     const fs::path toml = fs::path(MIV_SETS_DIR) / broken.name / "content.toml";
     EXPECT_EQ(run.output, toml.string() + ":" + broken.message + "\n");
     EXPECT_FALSE(fs::exists(out));
+    // The program reads the set through the same reader and gives the same message.
+    const auto opened = content_set::openTest((fs::path(MIV_SETS_DIR) / broken.name).string());
+    EXPECT_FALSE(opened.test);
+    ASSERT_FALSE(opened.problems.empty());
+    EXPECT_EQ(content_set::format(opened.problems.back()) + "\n", run.output);
+    // And so does the teacher's check, the program itself run as `miv --check`.
+    const ToolRun check = runCheck(broken.name);
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.output, run.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, BrokenSetTest, ::testing::ValuesIn(brokenSets()),
+                         [](const auto& info) { return info.param.name; });
+
+class BrokenProgramTest : public ::testing::TestWithParam<BrokenProgram> {};
+
+TEST_P(BrokenProgramTest, StopsWithItsMessageAndWritesNothing) {
+    const BrokenProgram& broken = GetParam();
+    const fs::path out = fs::path(MIV_SETS_DIR) / (broken.name + "-out");
+    const ToolRun run = runTool(broken.name, broken.header + items(1), {}, out, broken.arguments);
+    EXPECT_EQ(run.status, 1);
+    const fs::path toml = fs::path(MIV_SETS_DIR) / broken.name / "content.toml";
+    EXPECT_EQ(run.output, toml.string() + ":" + broken.message + "\n");
+    EXPECT_FALSE(fs::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, BrokenProgramTest, ::testing::ValuesIn(brokenPrograms()),
                          [](const auto& info) { return info.param.name; });
 
 // The header and the items the broken sets start from make a sound set, with a picture, an

@@ -87,5 +87,27 @@ TEST(ThumbnailOtherContent, AnItemWhoseFlagIsZeroLeavesTheThumbnailEmpty) {
     EXPECT_EQ(form.pictureWindow()->Graphika[kDisplayBox].picture(), 28);
 }
 
+// A test opened at run time brings its own picture set: its site address in the caption, and
+// pictures only for the item numbers it names.
+TEST(ThumbnailOtherContent, APictureSetOfItsOwnGivesTheFlagsAndTheCaption) {
+    PictureSet pictures{"uchilishte.example", {}};
+    pictures.hasPicture[2] = true;
+    MIV form(testing::makeContent(3, 3), pictures);
+    form.Form_Load();
+    MIV_Graphika* window = form.pictureWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->window.caption(), "uchilishte.example - MIV picture");
+    for (int k = 1; k <= 30; ++k) {
+        EXPECT_EQ(window->Spis_graf[kPictureFlags].item(k), k == 2 ? "1" : "0") << k;
+    }
+    selectText(form, kLeft, "Л1");
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 0);
+    selectText(form, kLeft, "Л2");
+    EXPECT_EQ(form.Grafika[kThumbnail].picture(), 2);
+    form.Grafika[kThumbnail].click();
+    EXPECT_TRUE(window->window.shown());
+    EXPECT_EQ(window->Graphika[kDisplayBox].picture(), 2);
+}
+
 }  // namespace
 }  // namespace miv

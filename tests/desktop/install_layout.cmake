@@ -1,7 +1,7 @@
 # Installs a build tree into an empty prefix and checks that exactly the program, its desktop
-# entry, its icons, its AppStream metainfo, its manual pages and its copyright and changelog land
-# there, at the places desktops and Debian look for them, and that each theme icon has the size
-# its folder names.
+# entry, its icons, the test file's media type and icon, its AppStream metainfo, its manual
+# pages and its copyright and changelog land there, at the places desktops and Debian look for
+# them, and that each theme icon has the size its folder names.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P install_layout.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -17,10 +17,13 @@ set(expected
     share/doc/miv-bilki/changelog.gz
     share/doc/miv-bilki/copyright)
 foreach(size ${icon_sizes})
-    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/miv.png)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/miv.png
+                         share/icons/hicolor/${size}x${size}/mimetypes/application-x-miv-test.png)
 endforeach()
 list(APPEND expected
     share/icons/hicolor/scalable/apps/miv.svg
+    share/icons/hicolor/scalable/mimetypes/application-x-miv-test.svg
+    share/mime/packages/miv-bilki.xml
     share/man/bg/man1/miv.1.gz
     share/man/man1/miv.1.gz
     share/metainfo/io.github.miv_bilki.miv.metainfo.xml)
@@ -32,8 +35,12 @@ if(NOT installed STREQUAL expected)
 endif()
 
 # A PNG's width and height are the two big-endian 32-bit numbers at bytes 16 to 23 (IHDR).
-foreach(size ${icon_sizes})
-    set(icon "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/miv.png")
+foreach(icon_path IN LISTS expected)
+    if(NOT icon_path MATCHES "^share/icons/hicolor/([0-9]+)x[0-9]+/")
+        continue()
+    endif()
+    set(size ${CMAKE_MATCH_1})
+    set(icon "${PREFIX}/${icon_path}")
     file(READ "${icon}" header LIMIT 24 HEX)
     string(SUBSTRING "${header}" 0 16 signature)
     string(SUBSTRING "${header}" 32 16 dimensions)

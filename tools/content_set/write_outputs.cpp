@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "content_set.h"
+#include "write_outputs.h"
 
 namespace content_set {
 namespace {
@@ -72,7 +72,7 @@ std::string contentSource(const ContentSet& set, const std::string& tomlPath) {
     }
 
     std::ostringstream out;
-    out << "// Written by the content set tool (tools/content_set) from\n// " << tomlPath
+    out << "// Written by the content set tool (tools/content_set) from\n// " << literal(tomlPath)
         << ".\n// Do not edit: edit the set and build again.\n"
         << "#include \"content/content_set_data.h\"\n#include \"content/miv_danni.h\"\n\n"
         << "namespace miv {\n\n"
@@ -110,7 +110,7 @@ std::string contentSource(const ContentSet& set, const std::string& tomlPath) {
     return out.str();
 }
 
-std::string cmakeVariables(const ContentSet& set) {
+std::string cmakeVariables(const ContentSet& set, const std::string& pictureDir) {
     std::ostringstream out;
     out << "# Written by the content set tool (tools/content_set). Do not edit.\n"
         << "set(MIV_SET_PROGRAM " << bracket(set.program.name) << ")\n"
@@ -130,7 +130,8 @@ std::string cmakeVariables(const ContentSet& set) {
     out << ")\n";
     for (std::size_t n = 1; n <= set.slots.size(); ++n) {
         if (!set.slots[n - 1].picture.empty()) {
-            out << "set(MIV_SET_PICTURE_" << n << " " << bracket(set.slots[n - 1].picture) << ")\n";
+            out << "set(MIV_SET_PICTURE_" << n << " "
+                << bracket(pictureDir + "/" + std::to_string(n) + ".jpg") << ")\n";
         }
     }
     return out.str();

@@ -1,12 +1,39 @@
+// The reader's headers come before Qt's: Qt's keyword macro `slots` would otherwise swallow the
+// member ContentSet::slots.
+#include "program/test_content.h"
+#include "test_reader.h"
+
 #include "program/program.h"
 
 #include <QApplication>
 
 #include "program/application.h"
+#include "widgets/picture_view.h"
 
 namespace miv::qt {
 
 Program::Program() {
+    start();
+}
+
+Program::Program(std::shared_ptr<const content_set::OpenedTest> test)
+    : Program(test, testContent(test->set)) {}
+
+Program::Program(std::shared_ptr<const content_set::OpenedTest> test, TestContent content)
+    : form_(std::move(content.content), std::move(content.pictures)) {
+    readPicturesFrom(
+        {QStringLiteral("test"), [test](PictureId id, int scale) -> std::optional<QByteArray> {
+             std::optional<std::string> bytes = content_set::readPicture(*test, id, scale);
+             if (!bytes) {
+                 return std::nullopt;
+             }
+             return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+         }});
+    start();
+    view_->useNeutralNames();
+}
+
+void Program::start() {
     setUpApplication(form_.form.font());
     form_.Form_Load();
     view_ = std::make_unique<MainWindowView>(form_);

@@ -5,17 +5,30 @@
 #include "forms/main/miv.h"
 #include "views/main_window_view.h"
 
+namespace content_set {
+struct OpenedTest;
+}  // namespace content_set
+
 namespace miv::qt {
+
+struct TestContent;
 
 // The program as it starts: the running QApplication set up for the forms, the main form loaded
 // and its window built (not yet shown). The application ends when the form says so.
 class Program {
   public:
+    // The built-in test.
     Program();
+    // A test opened at run time (checked already): its content set, and its pictures read from
+    // the test when a frame first shows them. Screen readers hear names that fit any test.
+    explicit Program(std::shared_ptr<const content_set::OpenedTest> test);
 
     MainWindowView& mainWindow() { return *view_; }
 
   private:
+    Program(std::shared_ptr<const content_set::OpenedTest> test, TestContent content);
+    void start();
+
     MIV form_;
     std::unique_ptr<MainWindowView> view_;  // declared after the form it shows: goes first
 };

@@ -54,6 +54,18 @@ std::vector<std::string> MainWindowView::screenFonts() {
 
 void MainWindowView::pictureWindowCreated(MIV_Graphika& window) {
     pictureWindow_ = std::make_unique<PictureWindowView>(window);
+    if (neutralNames_) {
+        pictureWindow_->displayBox()->setAccessibleName(QStringLiteral("Картина"));
+    }
+}
+
+void MainWindowView::useNeutralNames() {
+    neutralNames_ = true;
+    lists_[kLeft]->setAccessibleName(QStringLiteral("Леви елементи"));
+    lists_[kRight]->setAccessibleName(QStringLiteral("Десни елементи"));
+    if (pictureWindow_) {
+        pictureWindow_->displayBox()->setAccessibleName(QStringLiteral("Картина"));
+    }
 }
 
 // The colour window's view is made when its form opens, beside this window, and destroyed just

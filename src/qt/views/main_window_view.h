@@ -38,6 +38,11 @@ class MainWindowView : public MenuWindow, public MainFormHost {
     // The colour window's view; it goes with its form, shortly after the form closes.
     ColourWindowView* colourWindow() const { return colourWindow_.get(); }
 
+    // For a test other than the built-in one: names for assistive tools that fit any test, in
+    // place of the built-in set's "Растения на български", "Латински имена" and "Картина на
+    // растението" (the picture window's).
+    void useNeutralNames();
+
   signals:
     // "Exit" or the frame's close box: the program ends (the program quits the application).
     void endRequested();
@@ -68,6 +73,7 @@ class MainWindowView : public MenuWindow, public MainFormHost {
     PictureView* blankBox_ = nullptr;
     std::unique_ptr<PictureWindowView> pictureWindow_;
     std::unique_ptr<ColourWindowView> colourWindow_;
+    bool neutralNames_ = false;
 };
 
 }  // namespace miv::qt

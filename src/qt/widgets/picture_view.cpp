@@ -1,5 +1,6 @@
 #include "widgets/picture_view.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -29,10 +30,13 @@ QStringList& decodedResources() {
     return resources;
 }
 
-QImage decode(const QString& resource) {
-    decodedResources().append(resource);
-    // Named, not detected: only the JPEG reader is loaded, not every image format plugin.
-    QImageReader reader(resource, "jpg");
+std::optional<PictureFiles>& pictureFiles() {
+    static std::optional<PictureFiles> files;
+    return files;
+}
+
+// Named, not detected: only the JPEG reader is loaded, not every image format plugin.
+QImage decode(QImageReader&& reader) {
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
@@ -41,7 +45,35 @@ bool isHighDensity(qreal devicePixelRatio) {
     return devicePixelRatio > 1.0;
 }
 
+QImage decode(PictureId id, qreal devicePixelRatio) {
+    const std::optional<PictureFiles>& files = pictureFiles();
+    if (!files) {
+        const QString resource = pictureResource(id, devicePixelRatio);
+        decodedResources().append(resource);
+        return decode(QImageReader(resource, "jpg"));
+    }
+    const int scale = isHighDensity(devicePixelRatio) ? 2 : 1;
+    decodedResources().append(QStringLiteral("%1:%2%3.jpg")
+                                  .arg(files->name)
+                                  .arg(id)
+                                  .arg(scale == 2 ? QStringLiteral("@2x") : QString()));
+    std::optional<QByteArray> bytes = files->read(id, scale);
+    if (!bytes) {
+        return QImage();
+    }
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decode(QImageReader(&buffer, "jpg"));
+}
+
 }  // namespace
+
+void readPicturesFrom(PictureFiles files) {
+    pictureFiles() = std::move(files);
+    // The largest picture a test may hold, at twice its size for the 2x picture, as 32-bit
+    // pixels: 4354 x 4334 x 4 bytes, 72 MB. A file that claims more is not decoded.
+    QImageReader::setAllocationLimit(80);
+}
 
 QString pictureResource(PictureId id, qreal devicePixelRatio) {
     if (!isHighDensity(devicePixelRatio)) {
@@ -66,7 +98,7 @@ const QImage& pictureImage(PictureId id, qreal devicePixelRatio) {
     QHash<PictureId, QImage>& cache = highDensity ? decoded2x : decoded;
     auto found = cache.find(id);
     if (found == cache.end()) {
-        QImage image = decode(pictureResource(id, devicePixelRatio));
+        QImage image = decode(id, devicePixelRatio);
         if (highDensity) {
             if (image.isNull()) {
                 image = pictureImage(id, 1.0);  // no 2x picture: the painter scales the normal one

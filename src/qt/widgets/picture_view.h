@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFrame>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "controls/simple_controls.h"
 
@@ -15,6 +18,18 @@ namespace miv::qt {
 // :/pictures/N@2x.jpg, whose device pixel ratio 2 gives it the same size in device-independent
 // pixels.
 const QImage& pictureImage(PictureId id, qreal devicePixelRatio = 1.0);
+
+// Where the pictures come from when not from the built-in resources: a test opened at run time.
+// Given an id and a scale (1, or 2 for the 2x picture), it reads the picture's file, or gives
+// nullopt when there is none. Pictures are read and decoded when a frame first shows them.
+struct PictureFiles {
+    QString name;  // what decodedPictureResources() records: "NAME:ID.jpg", "NAME:ID@2x.jpg"
+    std::function<std::optional<QByteArray>(PictureId id, int scale)> read;
+};
+// Takes the pictures from these files from now on, instead of from the built-in resources; call
+// it before the first picture is shown. A picture whose pixel size would take more memory than
+// the largest picture a test may hold is not decoded.
+void readPicturesFrom(PictureFiles files);
 
 // The resource pictureImage() reads for this id and device pixel ratio. Above a ratio of 1 it
 // registers the 2x pictures first, which a start at the normal scale leaves unregistered.

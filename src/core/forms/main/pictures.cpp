@@ -5,7 +5,7 @@ namespace miv {
 
 MIV_Graphika& MIV::ensurePictureWindow() {
     if (!graphika_) {
-        graphika_ = std::make_unique<MIV_Graphika>();
+        graphika_ = std::make_unique<MIV_Graphika>(pictures_);
         host_->pictureWindowCreated(*graphika_);
     }
     return *graphika_;

@@ -7,22 +7,29 @@
 
 namespace miv {
 
-MIV_Graphika::MIV_Graphika() {
-    window.setCaption(std::string(kSiteAddress) + " - MIV picture");
+const PictureSet& PictureSet::builtIn() {
+    static const PictureSet pictures{kSiteAddress, content_set::kHasPicture};
+    return pictures;
+}
+
+MIV_Graphika::MIV_Graphika() : MIV_Graphika(PictureSet::builtIn()) {}
+
+MIV_Graphika::MIV_Graphika(const PictureSet& pictures) {
+    window.setCaption(pictures.siteAddress + " - MIV picture");
     window.setClientSize(1695, 1815);
 
     Graphika[kDisplayBox].setGeometry({0, 0, 1695, 1815});
     for (int k = 1; k <= layout::kItemSlots; ++k) {
         Graphika[k].setGeometry({0, 0, 1695, 1815});
         Graphika[k].setVisible(false);
-        Graphika[k].setPicture(content_set::kHasPicture[k] ? k : 0);
+        Graphika[k].setPicture(pictures.hasPicture[k] ? k : 0);
     }
 
     ItemList& flags = Spis_graf[kPictureFlags];
     flags.setVisible(false);
     flags.addItem("Utochnenie dali ima grafika - 30 br");
     for (int k = 1; k <= layout::kItemSlots; ++k) {
-        flags.addItem(content_set::kHasPicture[k] ? "1" : "0");
+        flags.addItem(pictures.hasPicture[k] ? "1" : "0");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "controls/item_list.h"
 #include "controls/simple_controls.h"
@@ -16,9 +17,21 @@ namespace miv {
 inline constexpr int kDisplayBox = 0;    // Graphika(0): the box the picture window shows
 inline constexpr int kPictureFlags = 0;  // Spis_graf(0): whether item k has a picture
 
+// What the picture window needs of a content set: the site address that starts its caption, and
+// which item numbers (1 to 30) have a picture. The built-in set's come from the build; a test
+// opened at run time brings its own.
+struct PictureSet {
+    std::string siteAddress;
+    std::array<bool, 31> hasPicture{};  // entry 0 is never used
+
+    // The picture set of this build (content/content_set_data.h).
+    static const PictureSet& builtIn();
+};
+
 class MIV_Graphika {
   public:
     MIV_Graphika();
+    explicit MIV_Graphika(const PictureSet& pictures);
 
     Window window;
     std::array<PictureBox, layout::kItemSlotLists> Graphika;

@@ -1,9 +1,7 @@
-// A content set as the content set tool reads it from a set folder, checked against the limits of
-// the program's layout, and what it writes for the build.
+// A content set as the reader gives it: the texts, the layout, the program's names and one slot a
+// item number, checked against the limits of the program's layout.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,16 +10,27 @@
 
 namespace content_set {
 
-// The layout's limits, from src/limits/layout_limits.h.
+// The layout's limits, as the reader's messages name them.
 inline constexpr int kMaxItemNumber = miv::layout::kItemSlots;
+inline constexpr int kMaxLeftItems = miv::layout::kMaxLeftItems;
 inline constexpr int kFlagCount = miv::layout::kExplanationFlagCount;
 inline constexpr int kMaxTwips = miv::layout::kMaxInt16;
-using miv::layout::kMaxLeftItems;
-using miv::layout::kMaxPictureHeight;
-using miv::layout::kMaxPictureWidth;
-using miv::layout::kMaxRightItems;
+inline constexpr int kTwipsPerPixel = miv::layout::kTwipsPerPixel;
+// The picture window is the picture's box plus its frame, and its size must stay a 16-bit number.
+inline constexpr int kMaxPictureWidth =
+    (kMaxTwips - miv::layout::kPictureFrameWidth) / kTwipsPerPixel;
+inline constexpr int kMaxPictureHeight =
+    (kMaxTwips - miv::layout::kPictureFrameHeight) / kTwipsPerPixel;
+inline constexpr int kMaxRightItems = miv::layout::kMaxRightItems;
+inline constexpr int kGradingFactor = miv::layout::kGradingFactor;
 
-// Where in content.toml something was written; line and column count from 1.
+// What a learner sees of a picture, in pixels: the thumbnail's and the picture window's boxes.
+inline constexpr int kThumbnailWidth = 105;
+inline constexpr int kThumbnailHeight = 89;
+inline constexpr int kPictureBoxWidth = 113;
+inline constexpr int kPictureBoxHeight = 121;
+
+// Where in content.toml something was written; line and column (in characters) count from 1.
 struct Position {
     int line = 1;
     int column = 1;
@@ -38,14 +47,15 @@ class SetError : public std::runtime_error {
     Position where_;
 };
 
-// One item number's data: the pair texts (empty for a spare number), explanation lines, the
-// explanation flag, and the picture file (empty for none).
+// One item number's data: the explanation lines, the explanation flag, and the picture (empty for
+// none): its path inside the test, relative to the folder of content.toml.
 struct Slot {
     std::vector<std::string> explanation;
     bool explained = false;
-    std::string picture;  // path of the picture file, or empty
+    std::string picture;
 };
 
+// The program a build of the set makes. Optional in a test opened at run time (all empty then).
 struct ProgramIdentity {
     std::string name;       // the executable, the windows' class
     std::string package;    // the Debian package
@@ -72,13 +82,5 @@ struct ContentSet {
     std::vector<std::string> right;  // Danni(1)
     std::vector<Slot> slots;         // slots[n - 1] for item number n, n up to 30
 };
-
-// Reads and checks SET_DIR/content.toml and the pictures it names. Throws SetError.
-ContentSet readSet(const std::string& setDir);
-
-// The C++ source of the content set (content_set_data.cpp) and the CMake variables of the set
-// (content_set.cmake: the program identity and the picture files by number).
-std::string contentSource(const ContentSet& set, const std::string& tomlPath);
-std::string cmakeVariables(const ContentSet& set);
 
 }  // namespace content_set

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the test reader's fuzz target (libFuzzer with clang-14, AddressSanitizer and
+# UndefinedBehaviorSanitizer; tests/fuzz) in build-fuzz and runs it for SECONDS (default 60) on
+# the seed corpus, the regression inputs of tests/fuzz/regressions and the corpus it grew before.
+# An input that fails is written to build-fuzz/fuzz-artifacts/ and the script fails; copy it into
+# tests/fuzz/regressions/ with the mend. For hours: scripts/fuzz.sh 7200
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-60}
+build="$root/build-fuzz"
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DFUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target content_reader_fuzz
+mkdir -p "$build/fuzz-corpus" "$build/fuzz-artifacts"
+"$build/tests/fuzz/content_reader_fuzz" -max_len=100000 -timeout=10 -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/" \
+    "$build/fuzz-corpus" "$build/tests/fuzz/seeds" "$root/tests/fuzz/regressions"

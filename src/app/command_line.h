@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace miv::app {
+
+// What the command line asks for, read GNU style: long options (unique abbreviations too, and
+// --option=VALUE), -o FILE or -oFILE, "--" ends the options. The standard options of the Qt
+// toolkit (-platform NAME, -style NAME, -reverse, ...) pass through to the toolkit.
+struct CommandLine {
+    enum class Action {
+        Run,      // miv [TEST]: the built-in test, or TEST
+        Check,    // miv --check TEST...
+        Pack,     // miv --pack FOLDER [-o FILE]
+        Help,     // --help
+        Version,  // --version
+        Usage,    // a wrong command line: `problem` says what is wrong
+    };
+    enum class Problem {
+        None,
+        UnknownOption,      // subject: the option as given
+        AmbiguousOption,    // subject: the option as given
+        MissingValue,       // subject: the option that needs a value
+        UnexpectedValue,    // subject: the option, which takes no value
+        TwoActions,         // subject: the second of --check, --pack, ...
+        SecondTest,         // subject: the second test
+        NoTestToCheck,      // --check without a test
+        NoFolderToPack,     // --pack without a folder
+        OutputWithoutPack,  // -o without --pack
+    };
+    Action action = Action::Run;
+    std::vector<std::string> tests;  // Run: none or one; Check: one or more; Pack: the folder
+    std::string output;              // Pack: -o FILE, or empty for FOLDERNAME.miv beside it
+    std::vector<std::string> toolkitArguments;  // the Qt options, for QApplication
+    Problem problem = Problem::None;            // Usage: what is wrong
+    std::string subject;                        // ... and about which argument
+};
+
+// Reads the arguments after the program's name. --help and --version act where they stand, as
+// GNU programs do: a wrong option before them is reported, one after them is not read.
+CommandLine readCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace miv::app

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "teacher_commands.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "test_reader.h"
+
+namespace miv::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int pictureCount(const content_set::ContentSet& set) {
+    int count = 0;
+    for (const content_set::Slot& slot : set.slots) {
+        count += slot.picture.empty() ? 0 : 1;
+    }
+    return count;
+}
+
+int pairCount(const content_set::ContentSet& set) {
+    return static_cast<int>(std::min(set.left.size(), set.right.size()));
+}
+
+void print(const std::vector<content_set::Diagnostic>& diagnostics, std::ostream& out) {
+    for (const content_set::Diagnostic& diagnostic : diagnostics) {
+        out << content_set::format(diagnostic) << '\n';
+    }
+}
+
+}  // namespace
+
+int checkTests(const std::vector<std::string>& tests, const Texts& texts) {
+    int status = 0;
+    for (const std::string& test : tests) {
+        const content_set::OpenResult result = content_set::openTest(test);
+        if (result.test) {
+            print(result.test->warnings, std::cout);
+            std::cout << texts.sound(test, pairCount(result.test->set),
+                                     pictureCount(result.test->set));
+        } else {
+            print(result.problems, std::cout);
+            status = 1;
+        }
+    }
+    return status;
+}
+
+std::string defaultTestFile(const std::string& folder) {
+    fs::path path = fs::path(folder).lexically_normal();
+    if (!path.has_filename()) {
+        path = path.parent_path();  // "trees/" names the folder "trees"
+    }
+    if (path.empty() || path.filename() == "." || path.filename() == "..") {
+        std::error_code error;
+        const fs::path absolute = fs::absolute(path.empty() ? fs::path(".") : path, error);
+        path = absolute.lexically_normal();
+        if (!path.has_filename()) {
+            path = path.parent_path();
+        }
+    }
+    return (path.parent_path() / (path.filename().string() + ".miv")).string();
+}
+
+int packFolder(const std::string& folder, const std::string& output, const Texts& texts) {
+    const std::string file = output.empty() ? defaultTestFile(folder) : output;
+    const std::vector<content_set::Diagnostic> problems = content_set::packTest(folder, file);
+    print(problems, std::cout);
+    if (!problems.empty()) {
+        return 1;
+    }
+    // The written file, read back as a learner's program will read it.
+    const content_set::OpenResult written = content_set::openTest(file);
+    if (!written.test) {
+        print(written.problems, std::cout);
+        return 1;
+    }
+    print(written.test->warnings, std::cout);
+    std::cout << texts.written(file, pairCount(written.test->set), pictureCount(written.test->set));
+    return 0;
+}
+
+}  // namespace miv::app

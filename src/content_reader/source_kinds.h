@@ -1,0 +1,22 @@
+// The two kinds of test source, for openSource.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "test_source.h"
+
+namespace content_set {
+
+// The folder at DIR (already opened as DIR_FD, which the source then owns); messages name its
+// members SHOWN_DIR/NAME.
+std::shared_ptr<const TestSource> folderSource(int dirFd, std::string shownDir);
+
+// The packed test BYTES read from PATH; or null and the reason in PROBLEM.
+std::shared_ptr<const TestSource> packedSource(const std::string& path, std::string bytes,
+                                               std::string& problem);
+
+// Reads at most LIMIT + 1 bytes of the open file FD into BYTES; false on a read error.
+bool readBounded(int fd, std::size_t limit, std::string& bytes);
+
+}  // namespace content_set

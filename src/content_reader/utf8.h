@@ -1,0 +1,24 @@
+// UTF-8 for the reader: encoding a character, walking the characters of checked text, and the
+// check of a whole file's text before it is parsed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace content_set {
+
+void appendUtf8(std::string& text, std::uint32_t code);
+
+// The character at AT of valid UTF-8 text, and AT moved past it.
+std::uint32_t nextCharacter(std::string_view text, std::size_t& at);
+
+// The number of characters of valid UTF-8 text.
+std::size_t characterCount(std::string_view text);
+
+// The file's text ready for the TOML reader: a leading byte order mark dropped and CR LF line ends
+// read as LF. Throws SetError at the first byte that is not UTF-8, a NUL or another control
+// character than a tab or a line end, or a carriage return without its line feed.
+std::string checkFileText(std::string_view bytes);
+
+}  // namespace content_set

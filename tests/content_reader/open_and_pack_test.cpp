@@ -1,0 +1,182 @@
+// The test reader on sound tests: a folder, a bare content.toml and the packed test that packTest
+// writes give the same set and the same pictures; packTest writes the mimetype member first and
+// stored, writes nothing for a broken set and replaces an existing file only whole; warnings do
+// not stop a test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "test_files.h"
+#include "test_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace test_files;
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SoundTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::path(MIV_READER_TESTS_DIR) / "sound" / info->name();
+        fs::remove_all(dir_);
+    }
+    // A set: item 1 with a picture (100 x 80) and its 2x picture (200 x 160), explanation lines,
+    // two more items, and an unpaired right text.
+    fs::path writeSet(const std::string& extra = "") {
+        const fs::path set = dir_ / "set";
+        writeFile(set / "content.toml",
+                  kHeader + item("Бук", "Fagus sylvatica") +
+                      "picture = \"pictures/p.jpg\"\nexplanation = [\"Листопаден.\"]\n" + items(2) +
+                      extra + "[unpaired]\nright = [\"Acer\"]\n");
+        writeFile(set / "pictures" / "p.jpg", jpegHeader(0xC0, 100, 80));
+        writeFile(set / "pictures" / "p@2x.jpg", jpegHeader(0xC0, 200, 160));
+        return set;
+    }
+    fs::path dir_;
+};
+
+void expectSameSet(const content_set::ContentSet& a, const content_set::ContentSet& b) {
+    EXPECT_EQ(a.title, b.title);
+    EXPECT_EQ(a.instruction, b.instruction);
+    EXPECT_EQ(a.left, b.left);
+    EXPECT_EQ(a.right, b.right);
+    ASSERT_EQ(a.slots.size(), b.slots.size());
+    for (std::size_t n = 0; n < a.slots.size(); ++n) {
+        EXPECT_EQ(a.slots[n].explanation, b.slots[n].explanation);
+        EXPECT_EQ(a.slots[n].explained, b.slots[n].explained);
+        EXPECT_EQ(a.slots[n].picture, b.slots[n].picture);
+    }
+}
+
+TEST_F(SoundTest, FolderBareFileAndPackedTestGiveTheSameSetAndPictures) {
+    const fs::path set = writeSet();
+    const fs::path packed = dir_ / "set.miv";
+    ASSERT_TRUE(content_set::packTest(set.string(), packed.string()).empty());
+    const auto folder = content_set::openTest(set.string());
+    const auto bare = content_set::openTest((set / "content.toml").string());
+    const auto zip = content_set::openTest(packed.string());
+    ASSERT_TRUE(folder.test && bare.test && zip.test);
+    EXPECT_TRUE(folder.problems.empty());
+    expectSameSet(folder.test->set, bare.test->set);
+    expectSameSet(folder.test->set, zip.test->set);
+    EXPECT_EQ(folder.test->set.slots[0].picture, "pictures/p.jpg");
+    EXPECT_EQ(folder.test->set.right.back(), "Acer");
+    for (const auto* opened : {&folder, &bare, &zip}) {
+        EXPECT_EQ(content_set::readPicture(*opened->test, 1, 1), readAll(set / "pictures/p.jpg"));
+        EXPECT_EQ(content_set::readPicture(*opened->test, 1, 2),
+                  readAll(set / "pictures/p@2x.jpg"));
+        EXPECT_FALSE(content_set::readPicture(*opened->test, 2, 1));
+        EXPECT_FALSE(content_set::readPicture(*opened->test, 31, 1));
+    }
+}
+
+// The packed test's first member is "mimetype", stored, without an extra field, so that its
+// content stands at byte 30 for the desktop's file type magic.
+TEST_F(SoundTest, PackedTestStartsWithItsStoredMediaType) {
+    const fs::path packed = dir_ / "set.miv";
+    ASSERT_TRUE(content_set::packTest(writeSet().string(), packed.string()).empty());
+    const std::string bytes = readAll(packed);
+    ASSERT_GT(bytes.size(), 60u);
+    EXPECT_EQ(bytes.substr(0, 4), "PK\x03\x04");
+    EXPECT_EQ(bytes[8] | bytes[9], 0) << "compression method: stored";
+    EXPECT_EQ(bytes[28] | bytes[29], 0) << "extra field length";
+    EXPECT_EQ(bytes.substr(30, 30), "mimetypeapplication/x-miv-test");
+}
+
+TEST_F(SoundTest, PackingABrokenSetWritesNothingAndKeepsTheOldFile) {
+    const fs::path set = writeSet("[[item]]\nleft = \"Бук\"\nright = \"X\"\n");
+    const fs::path packed = dir_ / "set.miv";
+    writeFile(packed, "the old test");
+    const auto problems = content_set::packTest(set.string(), packed.string());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(content_set::format(problems[0]),
+              (set / "content.toml").string() +
+                  ":23:8: item 4: the left text \"Бук\" is already the left text of item 1; every "
+                  "left text must differ from the others");
+    EXPECT_EQ(readAll(packed), "the old test");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(SoundTest, PackingReplacesAnExistingTestWhole) {
+    const fs::path set = writeSet();
+    const fs::path packed = dir_ / "set.miv";
+    writeFile(packed, "the old test");
+    ASSERT_TRUE(content_set::packTest(set.string(), packed.string()).empty());
+    EXPECT_TRUE(content_set::openTest(packed.string()).test);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+// A picture is read and checked again when it is asked for: one that became a FIFO since the
+// test was opened is no picture, and reading it does not wait.
+TEST_F(SoundTest, APictureIsCheckedAgainWhenRead) {
+    const fs::path set = writeSet();
+    const auto opened = content_set::openTest(set.string());
+    ASSERT_TRUE(opened.test);
+    fs::remove(set / "pictures/p.jpg");
+    ASSERT_EQ(::mkfifo((set / "pictures/p.jpg").c_str(), 0600), 0);
+    EXPECT_FALSE(content_set::readPicture(*opened.test, 1, 1));
+    fs::remove(set / "pictures/p@2x.jpg");
+    writeFile(set / "pictures/p@2x.jpg", "\x89PNG");
+    EXPECT_FALSE(content_set::readPicture(*opened.test, 1, 2));
+}
+
+// A picture larger than the boxes a learner sees is a warning, at 1x and 2x alike.
+TEST_F(SoundTest, APictureLargerThanItsBoxIsAWarning) {
+    const fs::path set = writeSet();
+    writeFile(set / "pictures" / "p.jpg", jpegHeader(0xC0, 160, 120));
+    writeFile(set / "pictures" / "p@2x.jpg", jpegHeader(0xC0, 320, 240));
+    const auto opened = content_set::openTest(set.string());
+    ASSERT_TRUE(opened.test);
+    const std::string file = (set / "content.toml").string() + ":14:11: warning: item 1: ";
+    ASSERT_EQ(opened.test->warnings.size(), 2u);
+    EXPECT_EQ(content_set::format(opened.test->warnings[0]),
+              file +
+                  "the picture file \"pictures/p.jpg\" is 160 x 120 pixels; a learner sees "
+                  "only its top-left 105 x 89 pixels in the thumbnail and 113 x 121 in the "
+                  "picture window");
+    EXPECT_EQ(content_set::format(opened.test->warnings[1]),
+              file +
+                  "the picture file \"pictures/p@2x.jpg\" is 320 x 240 pixels; a learner sees "
+                  "only its top-left 210 x 178 pixels in the thumbnail and 226 x 242 in the "
+                  "picture window (at twice the resolution)");
+    EXPECT_EQ(opened.problems.size(), 2u);
+}
+
+// Texts read the same from CR LF line ends and after a byte order mark; an empty explanation list
+// is no lines and raises no flag; "Оцени" can be reached with one unpaired right text to three
+// items; [program] may be left out at run time, but the build tool needs it.
+TEST_F(SoundTest, WhatATeachersEditorWritesReadsTheSame) {
+    std::string text = kHeader + item("Бук ", "Fagus") + "explanation = []\n" + items(2) +
+                       "[unpaired]\nright = [\"Acer\"]\n";
+    std::string crlf = "\xEF\xBB\xBF";
+    for (char c : text) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    writeFile(dir_ / "set" / "content.toml", crlf);
+    const auto opened = content_set::openTest((dir_ / "set").string());
+    ASSERT_TRUE(opened.test);
+    EXPECT_EQ(opened.test->set.left[0], "Бук ");
+    EXPECT_TRUE(opened.test->set.slots[0].explanation.empty());
+    EXPECT_FALSE(opened.test->set.slots[0].explained);
+
+    const std::size_t program = text.find("[program]");
+    writeFile(dir_ / "bare" / "content.toml",
+              text.substr(0, program) + text.substr(text.find("[[item]]")));
+    EXPECT_TRUE(content_set::openTest((dir_ / "bare").string()).test);
+    content_set::OpenOptions buildOptions;
+    buildOptions.requireProgram = true;
+    const auto forBuild = content_set::openTest((dir_ / "bare").string(), buildOptions);
+    ASSERT_EQ(forBuild.problems.size(), 1u);
+    EXPECT_EQ(content_set::format(forBuild.problems[0]),
+              (dir_ / "bare" / "content.toml").string() +
+                  ":1:1: the set: no \"program\" (a [program] table) is given");
+}
+
+}  // namespace

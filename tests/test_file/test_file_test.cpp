@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A test opened at run time, as `miv TEST` opens it: the program shows that test's title, lists
+// and pictures, the learner's buttons grade it, and screen readers hear names that fit any set.
+// The checks that hold for any set, driven through the widgets.
+
+// The reader's header comes before Qt's: Qt's keyword macro `slots` would otherwise swallow the
+// member ContentSet::slots.
+#include "test_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "program/program.h"
+#include "widgets/picture_view.h"
+
+namespace miv::qt {
+namespace {
+
+struct OpenedFile {
+    std::string name;
+    std::string path;
+    int pairs;
+    bool pictures;  // the built-in set's pictures
+};
+
+void PrintTo(const OpenedFile& file, std::ostream* out) {
+    *out << file.path;
+}
+
+const std::string kTreesTitle = "miv-uchebni.example MIV по Биология - дървета в България";
+
+class OpenedTest : public ::testing::TestWithParam<OpenedFile> {
+  protected:
+    void SetUp() override {
+        content_set::OpenResult result = content_set::openTest(GetParam().path);
+        ASSERT_TRUE(result.test.has_value()) << GetParam().path;
+        test = std::make_shared<const content_set::OpenedTest>(std::move(*result.test));
+        program = std::make_unique<Program>(test);
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    }
+
+    MainWindowView& window() { return program->mainWindow(); }
+
+    // A learner's click on the entry with this text.
+    void click(int side, const std::string& text) {
+        QListWidget* list = window().list(side);
+        const QList<QListWidgetItem*> found =
+            list->findItems(QString::fromStdString(text), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text;
+        list->scrollToItem(found.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(found.front()).center());
+        ASSERT_EQ(list->currentItem(), found.front()) << text;
+    }
+
+    std::shared_ptr<const content_set::OpenedTest> test;
+    std::unique_ptr<Program> program;
+};
+
+TEST_P(OpenedTest, ShowsItsTitleListsAndNamesForAnySet) {
+    const content_set::ContentSet& set = test->set;
+    EXPECT_EQ(window().windowTitle().toStdString(), set.siteAddress + " " + set.title);
+    EXPECT_EQ(window().list(kLeft)->count(), static_cast<int>(set.left.size()));
+    EXPECT_EQ(window().list(kRight)->count(), static_cast<int>(set.right.size()));
+    EXPECT_EQ(window().list(kLeft)->accessibleName(), QStringLiteral("Леви елементи"));
+    EXPECT_EQ(window().list(kRight)->accessibleName(), QStringLiteral("Десни елементи"));
+    if (GetParam().name == "trees") {
+        EXPECT_EQ(window().windowTitle().toStdString(), kTreesTitle);
+    }
+}
+
+TEST_P(OpenedTest, AllPairsRightThroughTheButtonsGivesHundredPerCent) {
+    const content_set::ContentSet& set = test->set;
+    ASSERT_EQ(static_cast<int>(std::min(set.left.size(), set.right.size())), GetParam().pairs);
+    for (int n = 0; n < GetParam().pairs; ++n) {
+        click(kLeft, set.left[n]);
+        click(kRight, set.right[n]);
+        QTest::mouseClick(window().button(kIzbrah), Qt::LeftButton);
+    }
+    EXPECT_EQ(window().list(kPairs)->count(), GetParam().pairs);
+    QTest::mouseClick(window().button(kOceni), Qt::LeftButton);
+    EXPECT_EQ(window().countLabel()->text(), QStringLiteral("Верни: 100%"));
+}
+
+// The thumbnail decodes its picture from the test when the frame shows it, and only that one;
+// it is the very picture the build embeds for the built-in set.
+TEST_P(OpenedTest, ReadsOnlyThePictureTheFrameShows) {
+    QApplication::processEvents();
+    const PictureId shown = window().thumbnail()->picture();
+    if (!GetParam().pictures) {
+        EXPECT_EQ(shown, 0);
+        EXPECT_TRUE(decodedPictureResources().isEmpty());
+        return;
+    }
+    ASSERT_GT(shown, 0);
+    EXPECT_EQ(decodedPictureResources(), QStringList{QStringLiteral("test:%1.jpg").arg(shown)});
+    if (!MIV_BUILT_IN_SET) {
+        GTEST_SKIP() << "the build embeds another set's pictures";
+    }
+    const QImage fromTest = pictureImage(shown).convertToFormat(QImage::Format_RGB32);
+    const QImage built = QImage(QStringLiteral(":/pictures/%1.jpg").arg(shown), "jpg")
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(fromTest.isNull());
+    EXPECT_EQ(fromTest, built);
+}
+
+// On a screen of twice the density the 2x picture beside it comes from the test too (the 1x one,
+// scaled, where the test has none).
+TEST_P(OpenedTest, GivesTheTwiceSizedPictureForADenseScreen) {
+    if (!GetParam().pictures) {
+        EXPECT_TRUE(pictureImage(1, 2.0).isNull());
+        return;
+    }
+    const QImage& fromTest = pictureImage(22, 2.0);
+    EXPECT_EQ(fromTest.devicePixelRatio(), 2.0);
+    EXPECT_TRUE(decodedPictureResources().contains(QStringLiteral("test:22@2x.jpg")));
+    if (!MIV_BUILT_IN_SET) {
+        GTEST_SKIP() << "the build embeds another set's pictures";
+    }
+    const QImage built = QImage(QStringLiteral(":/pictures/22@2x.jpg"), "jpg");
+    EXPECT_EQ(fromTest.convertToFormat(QImage::Format_RGB32),
+              built.convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenedTest,
+    ::testing::Values(OpenedFile{"trees", MIV_TEST_FILES_DIR "/trees.miv", 12, false},
+                      OpenedFile{"treesFolder", MIV_SOURCE_DIR "/examples/trees", 12, false},
+                      OpenedFile{"treesContentToml", MIV_SOURCE_DIR "/examples/trees/content.toml",
+                                 12, false},
+                      OpenedFile{"plants", MIV_TEST_FILES_DIR "/plants.miv", 23, true}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace miv::qt
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
