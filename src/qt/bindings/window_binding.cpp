@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "widgets/fixed_window.h"
 #include "widgets/units.h"
 
 namespace miv::qt {
@@ -60,6 +61,7 @@ void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
         top->setAttribute(Qt::WA_NoSystemBackground);
     }
     applyWindow(model, top, client, menuHeight);
+    holdFixedSize(top);
     QPointer<QWidget> guardedTop(top);
     QPointer<QWidget> guardedClient(client);
     model.setObserver([&model, guardedTop, guardedClient, menuHeight](const Change& change) {
@@ -68,9 +70,7 @@ void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight) {
         }
         switch (change.kind) {
             case Change::Kind::Shown:
-                guardedTop->show();
-                guardedTop->raise();
-                guardedTop->activateWindow();
+                bringForward(guardedTop);
                 break;
             case Change::Kind::Hidden:
                 guardedTop->hide();
