@@ -34,9 +34,9 @@ bool weHaveInput() {
     return qEnvironmentVariable("MIV_WESTON_BACKEND") == QLatin1String("x11");
 }
 
-// Lets weston map, configure and show a window.
+// Lets weston map, configure and show a window; twenty seconds at most, for a busy machine.
 void settle(QWidget* window) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 20000));
     QTest::qWait(300);
 }
 

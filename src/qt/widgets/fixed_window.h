@@ -20,10 +20,11 @@ inline constexpr Qt::WindowFlags kToolWindowFlags =
 
 // Keeps the fixed-size top-level `window` out of the maximised and full-screen states, which
 // some frames offer whatever the window's hints say (Qt's own title bar on Wayland draws a
-// maximise button on every window). The window is mapped again at its own size, which on
-// Wayland also takes back the answer Qt gave the compositor: Qt keeps a fixed-size window at
-// its size under a maximised configure, and a compositor that checks the size (weston) ends
-// the connection at the next repaint.
+// maximise button on every window). A window that gets one of them is mapped again at its own
+// size, which on Wayland also takes back the answer Qt gave the compositor: Qt keeps a fixed-size
+// window at its size under a maximised configure, and a compositor that checks the size (weston)
+// ends the connection at the next repaint. A window shows in the normal state, whatever state
+// it was asked for while hidden.
 void holdFixedSize(QWidget* window);
 
 // Shows the top-level `window`, or brings it in front of the other windows when it is shown
