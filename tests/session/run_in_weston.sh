@@ -56,6 +56,12 @@ exec "$here/run_in_session.sh" bash -c '
     if [ "$backend" = x11 ]; then
         MIV_WESTON_WINDOW=$(sed -n "s/.*x11 output .*window id \([0-9]*\).*/\1/p" "$log")
         export MIV_WESTON_WINDOW
+        # The keys typed on the X server go to weston: its window is the active one (the window
+        # manager may not have focused it yet); ten seconds at most.
+        if ! timeout 10 xdotool windowactivate --sync "$MIV_WESTON_WINDOW"; then
+            echo "weston'"'"'s window did not become the active one" >&2
+            exit 1
+        fi
     fi
     export WAYLAND_DISPLAY=miv-weston QT_QPA_PLATFORM=wayland MIV_WESTON_BACKEND="$backend"
     "$@"

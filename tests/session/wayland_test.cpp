@@ -34,9 +34,12 @@ bool weHaveInput() {
     return qEnvironmentVariable("MIV_WESTON_BACKEND") == QLatin1String("x11");
 }
 
-// Lets weston map, configure and show a window; twenty seconds at most, for a busy machine.
+// How long the tests wait for weston's answers at most: the machine may be busy.
+constexpr int kPatience = 20000;
+
+// Lets weston map, configure and show a window.
 void settle(QWidget* window) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 20000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kPatience));
     QTest::qWait(300);
 }
 
@@ -186,7 +189,7 @@ TEST_F(UnderWeston, ThePictureWindowOpensClosesAndReopensAtItsSize) {
         EXPECT_EQ(window->size(), QSize(120, 138));  // 1795 x 2065 twips
         EXPECT_TRUE(placeOnScreen(screenshot(), window).has_value());
         window->close();  // the close box: hidden until the next click
-        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, kPatience));
     }
 }
 
@@ -217,21 +220,24 @@ TEST_F(UnderWeston, KeysReachTheActiveWindow) {
     if (!weHaveInput()) {
         GTEST_SKIP() << "no keyboard on the headless back end";
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); }, kPatience));
     int runs = 0;
     countRuns(form.Uprawl[kIzbrah], runs);
     view->button(kIzbrah)->setFocus();
     xdotool({"key", "Return"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 1; }, kPatience));
     EXPECT_EQ(form.Slowo[kPairs].count(), 1);
 
     view->thumbnail()->setFocus();
     xdotool({"key", "Return"});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return view->pictureWindow() != nullptr; }));
-    PictureWindowView* picture = view->pictureWindow();
-    ASSERT_TRUE(QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; }));
+    PictureWindowView* picture = view->pictureWindow();  // made, hidden, at start-up
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([picture] { return picture->isVisible(); }, kPatience));
+    ASSERT_TRUE(
+        QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; }, kPatience));
     xdotool({"key", "Escape"});
-    EXPECT_TRUE(QTest::qWaitFor([picture] { return !picture->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([picture] { return !picture->isVisible(); }, kPatience));
 }
 
 // Clicks the maximise button of the window's title bar, then double-clicks the title: the window
@@ -246,7 +252,7 @@ void clickMaximiseAndTitle(QWidget* window) {
         window->windowHandle(), &QWindow::windowStateChanged, &connection,
         [&](Qt::WindowState state) { maximiseRequests += state == Qt::WindowMaximized; });
     clickAt(titleSpot(placeOf(window), window, TitleSpot::Maximise));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return maximiseRequests > 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return maximiseRequests > 0; }, kPatience));
     QTest::qWait(500);
     expectHeldAtItsSize(window, size);
 
@@ -267,14 +273,14 @@ TEST_F(UnderWeston, TheTitleBarsMaximiseButtonAndADoubleClickLeaveTheWindows) {
     // Minimised by the title bar (a tool window's title should have no such button; Qt's has),
     // it shows again at the next click on the thumbnail.
     clickAt(titleSpot(placeOf(picture), picture, TitleSpot::Minimise));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !placeOnScreen(screenshot(), picture); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !placeOnScreen(screenshot(), picture); }, kPatience));
     clickAt(placeOf(view.get()) + view->thumbnail()->mapTo(view.get(), QPoint(20, 20)));
     settle(picture);
     expectHeldAtItsSize(picture, QSize(120, 138));
 
     // Closed by its close box and opened again, the picture window keeps its size.
     clickAt(titleSpot(placeOf(picture), picture, TitleSpot::Close));
-    ASSERT_TRUE(QTest::qWaitFor([picture] { return !picture->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([picture] { return !picture->isVisible(); }, kPatience));
     QTest::mouseClick(view->thumbnail(), Qt::LeftButton);
     settle(picture);
     expectHeldAtItsSize(picture, QSize(120, 138));
@@ -303,17 +309,21 @@ TEST_F(UnderWeston, ASecondClickOnTheThumbnailBringsThePictureWindowForward) {
     const QPoint main = placeOf(view.get());
     const QPoint thumbnail = main + view->thumbnail()->mapTo(view.get(), QPoint(20, 20));
     clickAt(thumbnail);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return view->pictureWindow() != nullptr; }));
-    PictureWindowView* picture = view->pictureWindow();
-    ASSERT_TRUE(QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; }));
+    PictureWindowView* picture = view->pictureWindow();  // made, hidden, at start-up
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([picture] { return picture->isVisible(); }, kPatience));
+    ASSERT_TRUE(
+        QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; }, kPatience));
     settle(picture);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         // The main window comes forward, in front of the picture window where they overlap.
         clickAt(uncoveredPointOfMainWindow(main, view.get(), picture));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); },
+                                    kPatience));
         clickAt(thumbnail);
-        EXPECT_TRUE(QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; }));
+        EXPECT_TRUE(QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; },
+                                    kPatience));
         settle(picture);
         EXPECT_TRUE(placeOnScreen(screenshot(), picture).has_value());
         EXPECT_EQ(picture->size(), QSize(120, 138));
