@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "widgets/fixed_window.h"
 #include "widgets/units.h"
 
 namespace miv::qt {
@@ -62,6 +63,7 @@ void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight, De
         top->setAttribute(Qt::WA_NoSystemBackground);
     }
     applyWindow(model, top, client, menuHeight, frame);
+    holdFixedSize(top);
     QPointer<QWidget> guardedTop(top);
     QPointer<QWidget> guardedClient(client);
     model.setObserver([&model, guardedTop, guardedClient, menuHeight, frame](const Change& change) {
@@ -70,9 +72,7 @@ void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight, De
         }
         switch (change.kind) {
             case Change::Kind::Shown:
-                guardedTop->show();
-                guardedTop->raise();
-                guardedTop->activateWindow();
+                bringForward(guardedTop);
                 break;
             case Change::Kind::Hidden:
                 guardedTop->hide();

@@ -17,7 +17,8 @@ struct DesignedFrame {
 // and shown/hidden. The client area is the part the design's twips refer to; a menu bar above
 // it (menuHeight pixels) belongs to the window but not to the design. An outer size set by the
 // program, less the designed frame, is the size of the client area with the menu bar; a window
-// manager's frame goes around it.
+// manager's frame goes around it. The size is fixed (holdFixedSize); showing a shown window brings
+// it forward (bringForward).
 void bindWindow(Window& model, QWidget* top, QWidget* client, int menuHeight = 0,
                 DesignedFrame frame = {});
 

@@ -6,15 +6,13 @@
 #include "bindings/bindings.h"
 #include "bindings/window_binding.h"
 #include "layout_limits.h"
+#include "widgets/fixed_window.h"
 #include "widgets/picture_view.h"
 
 namespace miv::qt {
 
 PictureWindowView::PictureWindowView(MIV_Graphika& model)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
-      model_(model),
-      display_(new PictureView(this)) {
+    : QWidget(nullptr, kToolWindowFlags), model_(model), display_(new PictureView(this)) {
     display_->setAccessibleName(QStringLiteral("Картина на растението"));
     bindPicture(model.Graphika[kDisplayBox], display_);
     // The designed outer size is the display box plus the frame of the window it was designed on:

@@ -2,10 +2,12 @@
 
 #include <QMenuBar>
 
+#include "widgets/fixed_window.h"
+
 namespace miv::qt {
 
 MenuWindow::MenuWindow(QWidget* parent)
-    : QWidget(parent), menuBar_(new QMenuBar(this)), client_(new QWidget(this)) {}
+    : QWidget(parent, kFormWindowFlags), menuBar_(new QMenuBar(this)), client_(new QWidget(this)) {}
 
 int MenuWindow::menuHeight() const {
     return menuBar_->isNativeMenuBar() ? 0 : menuBar_->sizeHint().height();

@@ -8,7 +8,7 @@ namespace miv::qt {
 
 // A top-level window of a form: a menu bar across the top and the client area below it, which
 // holds the form's controls. Lighter than a QMainWindow, whose tool bars, dock areas and status
-// bar no form has.
+// bar no form has. Its frame has a title, a close box and a minimise button: its size is fixed.
 class MenuWindow : public QWidget {
     Q_OBJECT
   public:

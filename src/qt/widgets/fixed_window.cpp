@@ -1,0 +1,94 @@
+#include "widgets/fixed_window.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace miv::qt {
+
+namespace {
+
+constexpr Qt::WindowStates kResizingStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Takes the maximised and full-screen states from the window, and from its QWindow, which keeps
+// a state its title bar asked for even when the compositor never answered.
+void clearResizingStates(QWidget* window) {
+    if (window->windowState() & kResizingStates) {
+        window->setWindowState(window->windowState() & ~kResizingStates);
+    }
+    QWindow* handle = window->windowHandle();
+    if (handle != nullptr && (handle->windowStates() & kResizingStates)) {
+        handle->setWindowStates(handle->windowStates() & ~kResizingStates);
+    }
+}
+
+// Unmaps the window and maps it again; it shows in the normal state.
+void mapAgain(QWidget* window) {
+    window->hide();
+    window->show();
+}
+
+class FixedSizeHolder : public QObject {
+  public:
+    explicit FixedSizeHolder(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) {
+            return false;
+        }
+        if (event->type() == QEvent::Show) {
+            // Before the window maps: it asks for no state that would change its size.
+            clearResizingStates(window_);
+        } else if (event->type() == QEvent::WindowStateChange &&
+                   (window_->windowState() & kResizingStates) && !pending_ && !justMapped()) {
+            pending_ = true;
+            // Qt delivers the state while it answers the desktop: the window goes after that.
+            QMetaObject::invokeMethod(this, &FixedSizeHolder::restore, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    // A desktop that maximises every window as it maps it (a phone's) does it again at once: the
+    // window then stays as that desktop wants it instead of being mapped without end.
+    bool justMapped() const { return mapped_.isValid() && !mapped_.hasExpired(500); }
+
+    void restore() {
+        pending_ = false;
+        // Hidden meanwhile, the window asks for the normal state when it shows again.
+        if ((window_->windowState() & kResizingStates) && window_->isVisible()) {
+            mapped_.start();
+            mapAgain(window_);
+        }
+    }
+
+    QWidget* window_;
+    bool pending_ = false;
+    QElapsedTimer mapped_;
+};
+
+}  // namespace
+
+void holdFixedSize(QWidget* window) {
+    new FixedSizeHolder(window);
+}
+
+void bringForward(QWidget* window) {
+    if (window->isVisible() && onWayland()) {
+        mapAgain(window);
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace miv::qt

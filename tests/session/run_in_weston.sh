@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs a command as a Wayland client of the weston compositor, inside the desktop session of
+# run_in_session.sh, with Qt on Wayland:
+#   MIV_WESTON_BACKEND=headless|x11 run_in_weston.sh COMMAND [ARGUMENTS...]
+# headless (the default): weston draws into memory and has no input devices: enough for start-up
+#      and sizes.
+# x11: weston shows its output in a window on the session's X server, whose keys and pointer
+#      (xdotool) reach weston's clients. The window's id is in MIV_WESTON_WINDOW: xdotool's
+#      "mousemove --window $MIV_WESTON_WINDOW X Y" points at X, Y of weston's screen.
+# weston's screen is 1024 x 768 on both.
+# weston runs with its debug extension, so that weston-screenshooter may take its picture.
+# A GoogleTest program asked only for its list of tests runs at once, without a session.
+set -euo pipefail
+
+for argument in "$@"; do
+    if [ "$argument" = --gtest_list_tests ]; then
+        QT_QPA_PLATFORM=offscreen exec "$@"
+    fi
+done
+backend=${MIV_WESTON_BACKEND:-headless}
+case "$backend" in
+    headless | x11) ;;
+    *)
+        echo "run_in_weston.sh: MIV_WESTON_BACKEND is headless or x11, not '$backend'" >&2
+        exit 2
+        ;;
+esac
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Qt's Wayland plugin leaves a few protocol objects at the end (a plain Qt program does the same):
+# a build with the leak checker passes over them.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/wayland_leaks.supp"
+exec "$here/run_in_session.sh" bash -c '
+    set -euo pipefail
+    backend=$1
+    shift
+    # No panel, no screen lock and no idle fade: the clients are the whole screen.
+    config="$XDG_RUNTIME_DIR/weston.ini"
+    printf "[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n" >"$config"
+    log="$XDG_RUNTIME_DIR/weston.log"
+    weston --backend="$backend-backend.so" --use-pixman --width=1024 --height=768 --socket=miv-weston \
+        --config="$config" --debug --log="$log" 2>/dev/null &
+    weston=$!
+    trap "kill $weston 2>/dev/null; wait $weston 2>/dev/null || true" EXIT
+    # weston listens once its back end and shell are loaded; thirty seconds at most.
+    for _ in $(seq 600); do
+        [ -S "$XDG_RUNTIME_DIR/miv-weston" ] && break
+        kill -0 "$weston" 2>/dev/null || break
+        sleep 0.05
+    done
+    if ! [ -S "$XDG_RUNTIME_DIR/miv-weston" ]; then
+        echo "weston did not start:" >&2
+        cat "$log" >&2
+        exit 1
+    fi
+    if [ "$backend" = x11 ]; then
+        MIV_WESTON_WINDOW=$(sed -n "s/.*x11 output .*window id \([0-9]*\).*/\1/p" "$log")
+        export MIV_WESTON_WINDOW
+        # The keys typed on the X server go to weston: its window is the active one (the window
+        # manager may not have focused it yet); ten seconds at most.
+        if ! timeout 10 xdotool windowactivate --sync "$MIV_WESTON_WINDOW"; then
+            echo "weston'"'"'s window did not become the active one" >&2
+            exit 1
+        fi
+    fi
+    export WAYLAND_DISPLAY=miv-weston QT_QPA_PLATFORM=wayland MIV_WESTON_BACKEND="$backend"
+    "$@"
+' weston-session "$backend" "$@"

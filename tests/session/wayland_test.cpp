@@ -1,0 +1,334 @@
+// The program as a Wayland client of weston 10 (run_in_weston.sh), with Qt's own title bars: the
+// windows keep their sizes, the keys work, no maximise request ends the program, and a second
+// click on the thumbnail brings the picture window forward. What the screen shows is read back
+// from weston's own pictures (weston-screenshooter). Pointer and keys need weston's x11 back end;
+// the tests that use them skip themselves on the headless one.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <cstdlib>
+#include <optional>
+
+#include "forms/colour/cwiat.h"
+#include "shown_main_window.h"
+#include "views/colour_window_view.h"
+#include "views/picture_window_view.h"
+#include "widgets/picture_view.h"
+#include "widgets/text_view.h"
+#include "wrapped_handlers.h"
+
+namespace miv::qt {
+namespace {
+
+using miv::testing::countRuns;
+
+bool weHaveInput() {
+    return qEnvironmentVariable("MIV_WESTON_BACKEND") == QLatin1String("x11");
+}
+
+// How long the tests wait for weston's answers at most: the machine may be busy.
+constexpr int kPatience = 20000;
+
+// Lets weston map, configure and show a window.
+void settle(QWidget* window) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kPatience));
+    QTest::qWait(300);
+}
+
+// weston's output as its screenshooter saves it.
+QImage screenshot() {
+    QTemporaryDir folder;
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), QStringList());
+    if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) {
+        ADD_FAILURE() << "weston-screenshooter failed";
+        return {};
+    }
+    const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+    if (shots.size() != 1) {
+        ADD_FAILURE() << "weston-screenshooter saved " << shots.size() << " pictures";
+        return {};
+    }
+    return QImage(folder.filePath(shots.front())).convertToFormat(QImage::Format_RGB32);
+}
+
+// Two pixels differ when a colour component differs by more than 16: Qt draws a window's gradients
+// a little differently into its Wayland buffer than into a grab.
+bool differ(QRgb mine, QRgb there) {
+    return std::abs(qRed(mine) - qRed(there)) > 16 || std::abs(qGreen(mine) - qGreen(there)) > 16 ||
+           std::abs(qBlue(mine) - qBlue(there)) > 16;
+}
+
+// How many pixels of `content` differ from the screen's at `place`, counted up to `limit`.
+int differingPixels(const QImage& screen, const QImage& content, QPoint place, int limit) {
+    int differing = 0;
+    for (int y = 0; y < content.height() && differing <= limit; ++y) {
+        const auto* mine = reinterpret_cast<const QRgb*>(content.constScanLine(y));
+        const auto* there =
+            reinterpret_cast<const QRgb*>(screen.constScanLine(place.y() + y)) + place.x();
+        for (int x = 0; x < content.width(); ++x) {
+            differing += differ(mine[x], there[x]);
+        }
+    }
+    return differing;
+}
+
+// Where the window's content, as Qt draws it, shows whole on the screen: at most one pixel in a
+// hundred differs (a button under the pointer); nothing when it is covered or not there.
+std::optional<QPoint> placeOnScreen(const QImage& screen, QWidget* window) {
+    const QImage content = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The middle row, alone, finds the few places worth comparing whole.
+    const QImage middle = content.copy(0, content.height() / 2, content.width(), 1);
+    for (int y = 0; y + content.height() <= screen.height(); ++y) {
+        for (int x = 0; x + content.width() <= screen.width(); ++x) {
+            const QPoint place(x, y);
+            const int limit = content.width() * content.height() / 100;
+            if (differingPixels(screen, middle, place + QPoint(0, content.height() / 2),
+                                content.width() / 100) <= content.width() / 100 &&
+                differingPixels(screen, content, place, limit) <= limit) {
+                return place;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The places of Qt's own title bar (the "bradient" decoration of Qt 6.4): 30 pixels high above
+// the content, with close, maximise and minimise buttons 18 pixels wide from the right, and the
+// caption beside the window icon on the left.
+enum class TitleSpot { Close, Maximise, Minimise, Caption };
+QPoint titleSpot(QPoint content, QWidget* window, TitleSpot spot) {
+    const int y = content.y() - 15;
+    const int right = content.x() + window->width();
+    switch (spot) {
+        case TitleSpot::Close:
+            return {right - 14, y};
+        case TitleSpot::Maximise:
+            return {right - 37, y};
+        case TitleSpot::Minimise:
+            return {right - 60, y};
+        case TitleSpot::Caption:
+            break;
+    }
+    return {content.x() + 36, y};
+}
+
+void xdotool(const QStringList& arguments) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+        << "xdotool " << arguments.join(' ').toStdString();
+}
+
+// Clicks at a point of weston's screen (its window on the X server is MIV_WESTON_WINDOW), once the
+// pointer has rested there a moment.
+void clickAt(QPoint point, int clicks = 1) {
+    xdotool({"mousemove", "--window", qEnvironmentVariable("MIV_WESTON_WINDOW"),
+             QString::number(point.x()), QString::number(point.y()), "sleep", "0.2", "click",
+             "--repeat", QString::number(clicks), "--delay", "80", "1"});
+}
+
+// Where the window shows on the screen now; fails the test when it does not show whole.
+QPoint placeOf(QWidget* window) {
+    const std::optional<QPoint> place = placeOnScreen(screenshot(), window);
+    EXPECT_TRUE(place.has_value()) << window->windowTitle().toStdString() << " not on the screen";
+    return place.value_or(QPoint());
+}
+
+// The window's size and state are still its own, and it still shows: Qt is still connected.
+void expectHeldAtItsSize(QWidget* window, QSize size) {
+    EXPECT_EQ(window->size(), size);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    window->update();  // a repaint after a maximised configure is what weston refused
+    QTest::qWait(300);
+    EXPECT_TRUE(placeOnScreen(screenshot(), window).has_value());
+}
+
+class UnderWeston : public ::testing::Test, public ShownMainWindow {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+        settle(view.get());
+    }
+    PictureWindowView* openPicture() {
+        QTest::mouseClick(view->thumbnail(), Qt::LeftButton);
+        PictureWindowView* window = view->pictureWindow();
+        if (window != nullptr) {
+            settle(window);
+        }
+        return window;
+    }
+    ColourWindowView* openColours() {
+        view->menuBar()->actions()[1]->trigger();  // "Color"
+        ColourWindowView* window = view->colourWindow();
+        if (window != nullptr) {
+            settle(window);
+        }
+        return window;
+    }
+};
+
+TEST_F(UnderWeston, TheMainWindowShowsWholeAtItsDesignedSize) {
+    EXPECT_EQ(view->clientArea()->size(), QSize(kDesignedClientWidth, kDesignedClientHeight));
+    EXPECT_TRUE(placeOnScreen(screenshot(), view.get()).has_value());
+}
+
+TEST_F(UnderWeston, ThePictureWindowOpensClosesAndReopensAtItsSize) {
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        PictureWindowView* window = openPicture();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->size(), QSize(120, 138));  // 1795 x 2065 twips
+        EXPECT_TRUE(placeOnScreen(screenshot(), window).has_value());
+        window->close();  // the close box: hidden until the next click
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, kPatience));
+    }
+}
+
+// What Qt's title bar does when its maximise button is clicked: it asks the compositor to
+// maximise the window (xdg_toplevel.set_maximized), and weston answers with the screen's size.
+TEST_F(UnderWeston, AMaximiseRequestLeavesEveryWindowAtItsSizeAndTheProgramRunning) {
+    std::vector<QWidget*> windows{view.get(), openColours(), openPicture()};
+    for (QWidget* window : windows) {
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        const QSize size = window->size();
+        for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+            window->windowHandle()->setWindowStates(state);
+            QTest::qWait(500);
+            expectHeldAtItsSize(window, size);
+        }
+    }
+    // A maximised picture window, closed and opened again, asks for no maximised state.
+    view->pictureWindow()->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    view->pictureWindow()->close();
+    QTest::qWait(500);
+    PictureWindowView* reopened = openPicture();
+    ASSERT_NE(reopened, nullptr);
+    expectHeldAtItsSize(reopened, QSize(120, 138));
+}
+
+TEST_F(UnderWeston, KeysReachTheActiveWindow) {
+    if (!weHaveInput()) {
+        GTEST_SKIP() << "no keyboard on the headless back end";
+    }
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); }, kPatience));
+    int runs = 0;
+    countRuns(form.Uprawl[kIzbrah], runs);
+    view->button(kIzbrah)->setFocus();
+    xdotool({"key", "Return"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 1; }, kPatience));
+    EXPECT_EQ(form.Slowo[kPairs].count(), 1);
+
+    view->thumbnail()->setFocus();
+    xdotool({"key", "Return"});
+    PictureWindowView* picture = view->pictureWindow();  // made, hidden, at start-up
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([picture] { return picture->isVisible(); }, kPatience));
+    ASSERT_TRUE(
+        QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; }, kPatience));
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([picture] { return !picture->isVisible(); }, kPatience));
+}
+
+// Clicks the maximise button of the window's title bar, then double-clicks the title: the window
+// stays at its size and the program runs on. The click's request shows as a change of the
+// window's state (Qt's title bar sets it), which proves the click met the button.
+void clickMaximiseAndTitle(QWidget* window) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    const QSize size = window->size();
+    int maximiseRequests = 0;
+    QObject connection;
+    QObject::connect(
+        window->windowHandle(), &QWindow::windowStateChanged, &connection,
+        [&](Qt::WindowState state) { maximiseRequests += state == Qt::WindowMaximized; });
+    clickAt(titleSpot(placeOf(window), window, TitleSpot::Maximise));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return maximiseRequests > 0; }, kPatience));
+    QTest::qWait(500);
+    expectHeldAtItsSize(window, size);
+
+    clickAt(titleSpot(placeOf(window), window, TitleSpot::Caption), 2);
+    QTest::qWait(500);
+    expectHeldAtItsSize(window, size);
+}
+
+TEST_F(UnderWeston, TheTitleBarsMaximiseButtonAndADoubleClickLeaveTheWindows) {
+    if (!weHaveInput()) {
+        GTEST_SKIP() << "no pointer on the headless back end";
+    }
+    clickMaximiseAndTitle(view.get());  // alone on the screen, where it shows whole
+    PictureWindowView* picture = openPicture();
+    ASSERT_NE(picture, nullptr);
+    clickMaximiseAndTitle(picture);
+
+    // Minimised by the title bar (a tool window's title should have no such button; Qt's has),
+    // it shows again at the next click on the thumbnail.
+    clickAt(titleSpot(placeOf(picture), picture, TitleSpot::Minimise));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !placeOnScreen(screenshot(), picture); }, kPatience));
+    clickAt(placeOf(view.get()) + view->thumbnail()->mapTo(view.get(), QPoint(20, 20)));
+    settle(picture);
+    expectHeldAtItsSize(picture, QSize(120, 138));
+
+    // Closed by its close box and opened again, the picture window keeps its size.
+    clickAt(titleSpot(placeOf(picture), picture, TitleSpot::Close));
+    ASSERT_TRUE(QTest::qWaitFor([picture] { return !picture->isVisible(); }, kPatience));
+    QTest::mouseClick(view->thumbnail(), Qt::LeftButton);
+    settle(picture);
+    expectHeldAtItsSize(picture, QSize(120, 138));
+}
+
+// A point of the main window's right list, or of its text box, that the picture window does not
+// cover (weston places each window where it likes).
+QPoint uncoveredPointOfMainWindow(QPoint main, MainWindowView* view, PictureWindowView* picture) {
+    const std::optional<QPoint> place = placeOnScreen(screenshot(), picture);
+    // The picture window with Qt's title bar and borders around it.
+    const QRect covered = place ? QRect(*place, picture->size()).adjusted(-3, -30, 3, 3) : QRect();
+    for (QWidget* control : std::initializer_list<QWidget*>{view->list(kRight), view->textBox()}) {
+        const QPoint point = main + control->mapTo(view, QPoint(control->width() - 30, 30));
+        if (!covered.contains(point)) {
+            return point;
+        }
+    }
+    ADD_FAILURE() << "the picture window covers the main window's right list and text box";
+    return main;
+}
+
+TEST_F(UnderWeston, ASecondClickOnTheThumbnailBringsThePictureWindowForward) {
+    if (!weHaveInput()) {
+        GTEST_SKIP() << "no pointer on the headless back end";
+    }
+    const QPoint main = placeOf(view.get());
+    const QPoint thumbnail = main + view->thumbnail()->mapTo(view.get(), QPoint(20, 20));
+    clickAt(thumbnail);
+    PictureWindowView* picture = view->pictureWindow();  // made, hidden, at start-up
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([picture] { return picture->isVisible(); }, kPatience));
+    ASSERT_TRUE(
+        QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; }, kPatience));
+    settle(picture);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // The main window comes forward, in front of the picture window where they overlap.
+        clickAt(uncoveredPointOfMainWindow(main, view.get(), picture));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); },
+                                    kPatience));
+        clickAt(thumbnail);
+        EXPECT_TRUE(QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; },
+                                    kPatience));
+        settle(picture);
+        EXPECT_TRUE(placeOnScreen(screenshot(), picture).has_value());
+        EXPECT_EQ(picture->size(), QSize(120, 138));
+    }
+}
+
+}  // namespace
+}  // namespace miv::qt
