@@ -27,6 +27,12 @@ case "$backend" in
 esac
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Without weston there is no Wayland session to test in: skipped (CTest's SKIP_RETURN_CODE), not
+# failed, as run_in_session.sh does without Xvfb.
+if ! command -v weston >/dev/null; then
+    echo "run_in_weston.sh: weston is not installed; skipped" >&2
+    exit 77
+fi
 # Qt's Wayland plugin leaves a few protocol objects at the end (a plain Qt program does the same):
 # a build with the leak checker passes over them.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/wayland_leaks.supp"
