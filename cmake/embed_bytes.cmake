@@ -11,6 +11,7 @@ file(WRITE "${OUTPUT}.tmp"
      "// Written by cmake/embed_bytes.cmake from ${INPUT}. Do not edit.\n"
      "#include <cstddef>\n\nnamespace miv::qt {\n\n"
      "extern const unsigned char ${NAME}[];\nextern const std::size_t ${NAME}Size;\n"
-     "alignas(16) const unsigned char ${NAME}[] = {\n    ${hex}0};\n"
+     "alignas(16) __attribute__((section(\".lrodata.${NAME}\")))\n"
+     "const unsigned char ${NAME}[] = {\n    ${hex}0};\n"
      "const std::size_t ${NAME}Size = ${size};\n\n}  // namespace miv::qt\n")
 file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")
