@@ -1,4 +1,8 @@
 # Writes a file's bytes as a C++ array, for data the program carries but reads only on demand.
+# The array goes into a .lrodata section, which the x86-64 linker lays out in a read-only segment
+# of its own after all the others: none of the pages the start reads shares a mapping with it, so
+# the kernel's mapping of whole page-cache folios around them does not make it resident. (A
+# linker without that rule places it among the other read-only data, as before.)
 # Usage: cmake -DINPUT=file -DOUTPUT=file.cpp -DNAME=kName -P embed_bytes.cmake
 #   defines miv::qt::NAME (the bytes) and miv::qt::NAMESize (their count).
 file(READ "${INPUT}" hex HEX)
