@@ -12,7 +12,8 @@ if [ "${1:-}" = --tests ]; then
     packages+=(googletest libgtest-dev valgrind desktop-file-utils appstream lintian dpkg-dev
         qt6-svg-dev qt6-translations-l10n
         xvfb xfwm4 dbus-daemon at-spi2-core x11-utils  # the desktop session of tests/session
-        xdotool)  # the keys the session tests type on its X server
+        xdotool  # the keys the session tests type on its X server
+        orca speech-dispatcher)  # the screen reader the session tests listen to
     shift
 fi
 if (($# == 0)); then

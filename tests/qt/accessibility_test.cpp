@@ -100,7 +100,9 @@ TEST_F(AccessibilityTest, TheThumbnailIsANamedDescribedButtonWhosePressOpensTheP
     QAccessibleInterface* thumbnail = accessible(view->thumbnail());
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_EQ(thumbnail->role(), QAccessible::Button);
-    EXPECT_EQ(thumbnail->text(QAccessible::Name), QStringLiteral("Картина на растението"));
+    // Named with the plant it shows.
+    const QString plant = view->list(kLeft)->item(3)->text().trimmed();
+    EXPECT_EQ(thumbnail->text(QAccessible::Name), QStringLiteral("Картина: ") + plant);
     EXPECT_EQ(thumbnail->text(QAccessible::Description),
               QStringLiteral("Щракване отваря картината на растението в отделен прозорец"));
     EXPECT_TRUE(thumbnail->state().focusable);
@@ -118,6 +120,8 @@ TEST_F(AccessibilityTest, TheThumbnailIsANamedDescribedButtonWhosePressOpensTheP
     ASSERT_NE(view->pictureWindow(), nullptr);
     EXPECT_TRUE(view->pictureWindow()->isVisible());
     EXPECT_EQ(view->pictureWindow()->displayBox()->picture(), view->thumbnail()->picture());
+    EXPECT_EQ(accessible(view->pictureWindow()->displayBox())->text(QAccessible::Name),
+              QStringLiteral("Картина: ") + plant);
 
     // A press on a disabled thumbnail does what a click does on it: nothing.
     form.Grafika[kThumbnail].setEnabled(false);

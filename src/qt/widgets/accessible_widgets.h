@@ -1,5 +1,7 @@
 #pragma once
 
+class QAbstractItemView;
+
 namespace miv::qt {
 
 // Makes the program's own widgets known to assistive tools, as they meet them over AT-SPI:
@@ -11,5 +13,9 @@ namespace miv::qt {
 //   by character, word, sentence, wrapped line or paragraph.
 // Call it once, after the application is made and before the first window is built.
 void installAccessibleInterfaces();
+
+// A list that takes the focus tells assistive tools of its current row as focused too, so that a
+// screen reader reads the row it lands on (the toolkit reports the list alone).
+void reportCurrentRowOnFocus(QAbstractItemView* list);
 
 }  // namespace miv::qt

@@ -1,0 +1,35 @@
+#!/usr/bin/python3
+"""Writes every name and description change the program sends over AT-SPI to a file.
+
+    name_events.py PID FILE
+One line an event: kind ("name" or "description"), the object's bus path, the new text. Runs
+until it is ended; a first line "ready" says it listens.
+"""
+import sys
+
+import pyatspi
+
+
+def main():
+    pid = int(sys.argv[1])
+    out = open(sys.argv[2], "w", encoding="utf-8", buffering=1)
+
+    def heard(event):
+        try:
+            if event.host_application.get_process_id() != pid:
+                return
+            path = event.source.path
+        except Exception:  # an object gone while the event travelled
+            return
+        kind = "name" if event.type.endswith("accessible-name") else "description"
+        text = event.any_data if isinstance(event.any_data, str) else ""
+        out.write("%s\t%s\t%s\n" % (kind, path, text.replace("\n", "\\n")))
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
+    out.write("ready\n")
+    pyatspi.Registry.start()
+
+
+if __name__ == "__main__":
+    main()

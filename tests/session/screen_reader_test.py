@@ -1,0 +1,256 @@
+#!/usr/bin/python3
+"""The test taken by keys alone, as a blind learner takes it, with the Orca screen reader.
+
+Run inside a desktop session (run_in_session.sh): starts Orca, unchanged, with speech-dispatcher's
+generic module writing every utterance to a file instead of a loudspeaker (speech-to-file/), then
+the program, and types the main path with xdotool: a pair, a pair taken back, enough pairs to
+grade, "Оцени", the chosen pairs reviewed, "Обясни", the explanation read line by line, the
+picture window, the colour window and "Запис". After each step it waits for what a learner must
+hear and checks it.
+
+    screen_reader_test.py PROGRAM [TRANSCRIPT]
+TRANSCRIPT, when given, receives each step's keys and what Orca said (the table of
+docs/accessibility.md is made from it). Exit status 0 when every check holds.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what, flush=True)
+    return condition
+
+
+class Listener:
+    """What Orca has said, one utterance a line, read from speech-dispatcher's file."""
+
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+
+    def lines(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as heard:
+                text = heard.read()
+        except FileNotFoundError:
+            return []
+        # Each utterance: a time stamp, a blank, the text (which may span lines).
+        return [m.group(1).strip() for m in
+                re.finditer(r"^\d\d:\d\d:\d\d\.\d+ (.*?)(?=^\d\d:\d\d:\d\d\.\d+ |\Z)",
+                            text, re.M | re.S)]
+
+    def since_mark(self):
+        return self.lines()[self.mark:]
+
+    def set_mark(self):
+        self.mark = len(self.lines())
+
+    def wait_for(self, predicate, seconds=20.0, quiet=1.0):
+        """Polls until predicate(new utterances) holds, then until Orca has been quiet for a
+        moment, so that the step's last words are in; returns the utterances since the mark."""
+        deadline = time.monotonic() + seconds
+        heard = self.since_mark()
+        while time.monotonic() < deadline and not predicate(heard):
+            time.sleep(0.1)
+            heard = self.since_mark()
+        settled = time.monotonic()
+        count = len(heard)
+        while time.monotonic() - settled < quiet and time.monotonic() < deadline + quiet:
+            time.sleep(0.1)
+            heard = self.since_mark()
+            if len(heard) != count:
+                count = len(heard)
+                settled = time.monotonic()
+        return heard
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
+        time.sleep(0.15)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    transcript_path = sys.argv[2] if len(sys.argv) > 2 else None
+    work = tempfile.mkdtemp(prefix="miv-orca-")
+    orca = program_process = None
+    try:
+        config = os.path.join(work, "config")
+        shutil.copytree(os.path.join(HERE, "speech-to-file"), config)
+        home = os.path.join(work, "home")
+        os.mkdir(home)
+        heard_file = os.path.join(work, "heard.txt")
+        environment = dict(os.environ, XDG_CONFIG_HOME=config, HEARD_FILE=heard_file, HOME=home,
+                           LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8")
+        orca = subprocess.Popen(["orca", "-u", os.path.join(work, "orca-prefs")],
+                                env=environment, stdout=subprocess.DEVNULL,
+                                stderr=open(os.path.join(work, "orca.log"), "w"))
+        listener = Listener(heard_file)
+        started = listener.wait_for(lambda heard: heard, seconds=60, quiet=2)
+        if not check(started, "Orca spoke at its start"):
+            return 1
+        listener.set_mark()
+        program_environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program_process = subprocess.Popen([program], env=program_environment,
+                                           stderr=open(os.path.join(work, "program.log"), "w"))
+        steps = Steps(listener)
+        steps.run()
+        with open(os.path.join(work, "program.log"), encoding="utf-8", errors="replace") as log:
+            stderr = log.read()
+        check("Fix my children" not in stderr, "no complaint of Qt's table interface on stderr")
+        still_running = program_process.poll() is None
+        check(still_running, "the program still ran at the end (status %s)"
+              % program_process.returncode)
+        if transcript_path:
+            steps.write(transcript_path)
+    finally:
+        for process in (program_process, orca):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        if failures:
+            for name in ("orca.log", "program.log", "heard.txt"):
+                path = os.path.join(work, name)
+                if os.path.exists(path):
+                    print("--- %s (last lines)" % name)
+                    with open(path, encoding="utf-8", errors="replace") as f:
+                        print("".join(f.readlines()[-40:]))
+        if os.environ.get("KEEP_WORK"):
+            print("kept", work)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("every check held")
+    return 0
+
+
+class Steps:
+    """The main path, step by step: the keys typed and what Orca said after them."""
+
+    def __init__(self, listener):
+        self.listener = listener
+        self.record = []
+
+    def step(self, what, key_names, expect, text=None, seconds=20.0):
+        """Types the keys (or the text), waits until every pattern in expect is heard and checks
+        that each was; returns the utterances."""
+        self.listener.set_mark()
+        if text is not None:
+            type_text(text)
+        keys(*key_names)
+        patterns = [re.compile(p) for p in expect]
+        heard = self.listener.wait_for(
+            lambda h: all(any(p.search(u) for u in h) for p in patterns), seconds)
+        for pattern in patterns:
+            check(any(pattern.search(u) for u in heard),
+                  "%s: heard %r, wanted /%s/" % (what, heard, pattern.pattern))
+        self.record.append((what, " ".join(key_names) if text is None else text, heard))
+        return heard
+
+    def write(self, path):
+        with open(path, "w", encoding="utf-8") as out:
+            for what, typed, heard in self.record:
+                out.write("%s\t%s\t%s\n" % (what, typed, " | ".join(heard)))
+
+    def move_to(self, what, pattern, key="Tab", most=10):
+        """Presses key until Orca names the control (pattern), at most `most` times."""
+        self.listener.set_mark()
+        wanted = re.compile(pattern)
+        typed = []
+        for _ in range(most):
+            keys(key)
+            typed.append(key)
+            heard = self.listener.wait_for(lambda h: any(wanted.search(u) for u in h), 4.0, 0.5)
+            if any(wanted.search(u) for u in heard):
+                break
+        heard = self.listener.since_mark()
+        check(any(wanted.search(u) for u in heard),
+              "%s: heard %r, wanted /%s/" % (what, heard, pattern))
+        self.record.append((what, " ".join(typed), heard))
+
+    def run(self):
+        # The main window comes up with the focus in the left list.
+        self.step("start", [], [r"Растения на български"], seconds=60)
+
+        # The largest font first: the instruction then wraps into more lines than ten.
+        self.step("the colour window", ["alt", "Right", "Return"], [r"Формиране на цвят"])
+        self.move_to("to the font sizes", r"Размер на шрифта")
+        self.step("the largest size", ["End"], [r"14"])
+        self.step("\"Запис\"", ["alt", "Return"], [r"MIV по Биология"])
+
+        # The instruction, line by line.
+        self.move_to("to the text box", r"Указание и обяснения")
+        check(any("Това е релационен тест" in u for u in self.record[-1][2]),
+              "the text box's first line read on focus: %r" % (self.record[-1][2],))
+        lines = []
+        for press in range(10):
+            heard = self.step("Down %d" % (press + 1), ["Down"], [r"\w"])
+            lines.append(" ".join(heard))
+        check(len(set(lines)) == 10, "ten Down presses read ten lines: %r" % lines)
+        self.step("a word", ["ctrl+Right"], [r"^\w+$"])
+        self.move_to("back to the left list", r"Растения на български", "shift+Tab")
+
+        # A correct pair, the count; the pair taken back.
+        self.step("the first plant", ["Home"], [r"Алое, сабур"])
+        self.move_to("to the right list", r"Латински имена")
+        self.step("a Latin name typed", [], [r"^Aloe\.?$"], text="Aloe")
+        self.move_to("to \"Избрах\"", r"Избрах")
+        self.step("a pair chosen", ["space"], [r"Остават: 22"])
+        self.move_to("to the chosen pairs", r"Избрани двойки", "shift+Tab")
+        self.step("the pair selected", ["Home"], [r"Алое, сабур Aloe"])
+        self.move_to("to \"Върни\"", r"Върни")
+        self.step("the pair taken back", ["space"], [r"Остават: 23"])
+
+        # The same pair again, then seventeen pairs of the first entries left: "Оцени" opens.
+        self.move_to("back to the left list", r"Растения на български", "shift+Tab")
+        self.step("the first plant", ["Home"], [r"Алое, сабур"])
+        self.step("to the right list", ["Tab"], [r"Латински имена"])
+        self.step("its Latin name typed", [], [r"^Aloe\.?$"], text="Aloe")
+        self.step("to \"Избрах\"", ["Tab", "Tab"], [r"Избрах"])
+        self.step("the pair again", ["space"], [r"Остават: 22"])
+        for left in range(21, 4, -1):
+            self.step("pair, %d left" % left, ["shift+Tab"] * 3 + ["Home", "Tab", "Home", "Tab",
+                                                                   "Tab", "space"],
+                      [r"Остават: %d" % left])
+        self.step("\"Оцени\" enabled", ["space"], [])
+        self.move_to("to \"Оцени\"", r"Оцени")
+        self.step("graded", ["space"], [r"Верни: \d+%"])
+
+        # The chosen pairs, each with its verdict.
+        self.move_to("to the chosen pairs", r"Избрани двойки", "shift+Tab")
+        self.step("the second pair", ["Down"], [r", (ДА|НЕ)"])
+        self.step("the first pair", ["Up"], [r"Алое, сабур Aloe, ДА"])
+        self.move_to("to \"Обясни\"", r"Обясни")
+        self.step("explained", ["space"], [r"\"Алое, сабур\" е във връзка с \"Aloe\""])
+        self.step("to the explanation", ["shift+Tab"],
+                  [r"Указание и обяснения", r"\"Алое, сабур\" е във връзка с"])
+
+        # The picture.
+        self.move_to("to the thumbnail", r"Картина: Алое, сабур")
+        self.step("the picture window", ["space"], [r"MIV picture", r"Картина: Алое, сабур"])
+        self.step("the picture closed", ["Escape"], [r"MIV по Биология"])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
