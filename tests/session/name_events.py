@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes every name and description change the program sends over AT-SPI to a file.
 
-    name_events.py PID FILE
+    name_events.py PROGRAM_NAME FILE
 One line an event: kind ("name" or "description"), the object's bus path, the new text. Runs
 until it is ended; a first line "ready" says it listens.
 """
@@ -11,12 +11,12 @@ import pyatspi
 
 
 def main():
-    pid = int(sys.argv[1])
+    program = sys.argv[1]
     out = open(sys.argv[2], "w", encoding="utf-8", buffering=1)
 
     def heard(event):
         try:
-            if event.host_application.get_process_id() != pid:
+            if event.host_application.name != program:
                 return
             path = event.source.path
         except Exception:  # an object gone while the event travelled

@@ -88,7 +88,7 @@ def main():
     program = os.path.abspath(sys.argv[1])
     transcript_path = sys.argv[2] if len(sys.argv) > 2 else None
     work = tempfile.mkdtemp(prefix="miv-orca-")
-    orca = program_process = None
+    orca = program_process = events = None
     try:
         config = os.path.join(work, "config")
         shutil.copytree(os.path.join(HERE, "speech-to-file"), config)
@@ -105,6 +105,14 @@ def main():
         if not check(started, "Orca spoke at its start"):
             return 1
         listener.set_mark()
+        # Every name and description change the program sends, to find any sent without a change.
+        events_file = os.path.join(work, "name-events.txt")
+        events = subprocess.Popen([sys.executable, os.path.join(HERE, "name_events.py"),
+                                   os.path.basename(program), events_file])
+        waited = time.monotonic()
+        while time.monotonic() - waited < 30 and not (
+                os.path.exists(events_file) and os.path.getsize(events_file) > 0):
+            time.sleep(0.1)
         program_environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program_process = subprocess.Popen([program], env=program_environment,
                                            stderr=open(os.path.join(work, "program.log"), "w"))
@@ -113,13 +121,15 @@ def main():
         with open(os.path.join(work, "program.log"), encoding="utf-8", errors="replace") as log:
             stderr = log.read()
         check("Fix my children" not in stderr, "no complaint of Qt's table interface on stderr")
+        time.sleep(1)  # the last events on their way
+        check_name_events(events_file)
         still_running = program_process.poll() is None
         check(still_running, "the program still ran at the end (status %s)"
               % program_process.returncode)
         if transcript_path:
             steps.write(transcript_path)
     finally:
-        for process in (program_process, orca):
+        for process in (program_process, events, orca):
             if process is not None and process.poll() is None:
                 process.terminate()
                 try:
@@ -143,6 +153,26 @@ def main():
         return 1
     print("every check held")
     return 0
+
+
+def check_name_events(path):
+    """No name or description event without a change: each event's text differs from the last
+    one of its kind for its object."""
+    last = {}
+    total = repeated = 0
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) != 3:
+                continue
+            kind, path_on_bus, text = parts
+            total += 1
+            if last.get((kind, path_on_bus)) == text:
+                repeated += 1
+            last[(kind, path_on_bus)] = text
+    print("name and description events: %d, %d of them without a change" % (total, repeated))
+    check(repeated == 0, "%d of %d name and description events told of no change"
+          % (repeated, total))
 
 
 class Steps:
@@ -190,44 +220,41 @@ class Steps:
         self.record.append((what, " ".join(typed), heard))
 
     def run(self):
-        # The main window comes up with the focus in the left list.
-        self.step("start", [], [r"Растения на български"], seconds=60)
+        # The main window comes up with the focus in the left list and its first plant.
+        self.step("start", [], [r"Растения на български", r"Алое, сабур"], seconds=60)
 
         # The largest font first: the instruction then wraps into more lines than ten.
         self.step("the colour window", ["alt", "Right", "Return"], [r"Формиране на цвят"])
         self.move_to("to the font sizes", r"Размер на шрифта")
         self.step("the largest size", ["End"], [r"14"])
-        self.step("\"Запис\"", ["alt", "Return"], [r"MIV по Биология"])
+        self.step("\"Запис\"", ["alt", "Return"], [r"MIV по Биология", r"Алое, сабур"])
 
-        # The instruction, line by line.
+        # The instruction, by word and line by line.
         self.move_to("to the text box", r"Указание и обяснения")
         check(any("Това е релационен тест" in u for u in self.record[-1][2]),
               "the text box's first line read on focus: %r" % (self.record[-1][2],))
+        self.step("a word", ["ctrl+Right", "ctrl+Right"], [r"релационен"])
         lines = []
         for press in range(10):
             heard = self.step("Down %d" % (press + 1), ["Down"], [r"\w"])
             lines.append(" ".join(heard))
         check(len(set(lines)) == 10, "ten Down presses read ten lines: %r" % lines)
-        self.step("a word", ["ctrl+Right"], [r"^\w+$"])
-        self.move_to("back to the left list", r"Растения на български", "shift+Tab")
 
         # A correct pair, the count; the pair taken back.
-        self.step("the first plant", ["Home"], [r"Алое, сабур"])
+        self.move_to("back to the left list", r"Алое, сабур", "shift+Tab")
         self.move_to("to the right list", r"Латински имена")
-        self.step("a Latin name typed", [], [r"^Aloe\.?$"], text="Aloe")
+        self.move_to("its Latin name", r"^Aloe\.?$", "Down", most=25)
         self.move_to("to \"Избрах\"", r"Избрах")
         self.step("a pair chosen", ["space"], [r"Остават: 22"])
-        self.move_to("to the chosen pairs", r"Избрани двойки", "shift+Tab")
-        self.step("the pair selected", ["Home"], [r"Алое, сабур Aloe"])
+        self.move_to("to the chosen pairs", r"Алое, сабур Aloe", "shift+Tab")
         self.move_to("to \"Върни\"", r"Върни")
         self.step("the pair taken back", ["space"], [r"Остават: 23"])
 
         # The same pair again, then seventeen pairs of the first entries left: "Оцени" opens.
-        self.move_to("back to the left list", r"Растения на български", "shift+Tab")
-        self.step("the first plant", ["Home"], [r"Алое, сабур"])
-        self.step("to the right list", ["Tab"], [r"Латински имена"])
-        self.step("its Latin name typed", [], [r"^Aloe\.?$"], text="Aloe")
-        self.step("to \"Избрах\"", ["Tab", "Tab"], [r"Избрах"])
+        self.move_to("back to the left list", r"Алое, сабур", "shift+Tab")
+        self.move_to("to the right list", r"Латински имена")
+        self.move_to("its Latin name", r"^Aloe\.?$", "Down", most=25)
+        self.move_to("to \"Избрах\"", r"Избрах")
         self.step("the pair again", ["space"], [r"Остават: 22"])
         for left in range(21, 4, -1):
             self.step("pair, %d left" % left, ["shift+Tab"] * 3 + ["Home", "Tab", "Home", "Tab",
@@ -238,8 +265,8 @@ class Steps:
         self.step("graded", ["space"], [r"Верни: \d+%"])
 
         # The chosen pairs, each with its verdict.
-        self.move_to("to the chosen pairs", r"Избрани двойки", "shift+Tab")
-        self.step("the second pair", ["Down"], [r", (ДА|НЕ)"])
+        self.move_to("to the chosen pairs", r"Алое, сабур Aloe, ДА", "shift+Tab")
+        self.step("the second pair", ["Down"], [r"\w+ \w+, (ДА|НЕ)"])
         self.step("the first pair", ["Up"], [r"Алое, сабур Aloe, ДА"])
         self.move_to("to \"Обясни\"", r"Обясни")
         self.step("explained", ["space"], [r"\"Алое, сабур\" е във връзка с \"Aloe\""])

@@ -116,11 +116,6 @@ void mirrorListChange(const ItemList& model, QListWidget* widget, const Change& 
             widget->insertItem(change.position, toQString(model.item(change.position)));
             break;
         case Change::Kind::Removed:
-            // The toolkit would report the next row selected in its place to assistive tools, as
-            // if the learner had chosen it: a removed row leaves no selection.
-            if (widget->item(change.position)->isSelected()) {
-                widget->clearSelection();
-            }
             delete widget->takeItem(change.position);
             break;
         case Change::Kind::Replaced:
