@@ -2,8 +2,9 @@
 """Writes every name and description change the program sends over AT-SPI to a file.
 
     name_events.py PROGRAM_NAME FILE
-One line an event: kind ("name" or "description"), the object's bus path, the new text. Runs
-until it is ended; a first line "ready" says it listens.
+One line an event: kind ("name" or "description"), the object's bus path, the text the object
+gives when the event is read (a moment after it was sent). Runs until it is ended; a first line
+"ready" says it listens.
 """
 import sys
 
@@ -22,7 +23,11 @@ def main():
         except Exception:  # an object gone while the event travelled
             return
         kind = "name" if event.type.endswith("accessible-name") else "description"
-        text = event.any_data if isinstance(event.any_data, str) else ""
+        # Qt's bridge sends the event without the text: the object is asked for it.
+        try:
+            text = event.source.name if kind == "name" else event.source.description
+        except Exception:
+            return
         out.write("%s\t%s\t%s\n" % (kind, path, text.replace("\n", "\\n")))
 
     pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name",

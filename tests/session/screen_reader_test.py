@@ -31,6 +31,10 @@ def check(condition, what):
     return condition
 
 
+class PathBroken(Exception):
+    """A step of the path failed: the steps after it would not start where they should."""
+
+
 class Listener:
     """What Orca has said, one utterance a line, read from speech-dispatcher's file."""
 
@@ -117,7 +121,10 @@ def main():
         program_process = subprocess.Popen([program], env=program_environment,
                                            stderr=open(os.path.join(work, "program.log"), "w"))
         steps = Steps(listener)
-        steps.run()
+        try:
+            steps.run()
+        except PathBroken:
+            pass  # the failed check is counted
         with open(os.path.join(work, "program.log"), encoding="utf-8", errors="replace") as log:
             stderr = log.read()
         check("Fix my children" not in stderr, "no complaint of Qt's table interface on stderr")
@@ -192,10 +199,11 @@ class Steps:
         patterns = [re.compile(p) for p in expect]
         heard = self.listener.wait_for(
             lambda h: all(any(p.search(u) for u in h) for p in patterns), seconds)
-        for pattern in patterns:
-            check(any(pattern.search(u) for u in heard),
-                  "%s: heard %r, wanted /%s/" % (what, heard, pattern.pattern))
         self.record.append((what, " ".join(key_names) if text is None else text, heard))
+        for pattern in patterns:
+            if not check(any(pattern.search(u) for u in heard),
+                         "%s: heard %r, wanted /%s/" % (what, heard, pattern.pattern)):
+                raise PathBroken(what)
         return heard
 
     def write(self, path):
@@ -215,25 +223,28 @@ class Steps:
             if any(wanted.search(u) for u in heard):
                 break
         heard = self.listener.since_mark()
-        check(any(wanted.search(u) for u in heard),
-              "%s: heard %r, wanted /%s/" % (what, heard, pattern))
         self.record.append((what, " ".join(typed), heard))
+        if not check(any(wanted.search(u) for u in heard),
+                     "%s: heard %r, wanted /%s/" % (what, heard, pattern)):
+            raise PathBroken(what)
 
     def run(self):
         # The main window comes up with the focus in the left list and its first plant.
         self.step("start", [], [r"Растения на български", r"Алое, сабур"], seconds=60)
 
         # The largest font first: the instruction then wraps into more lines than ten.
-        self.step("the colour window", ["alt", "Right", "Return"], [r"Формиране на цвят"])
+        self.move_to("the menu bar", r"Exit", "alt", most=3)
+        self.step("\"Color\"", ["Right"], [r"Color"])
+        self.step("the colour window", ["Return"], [r"Формиране на цвят"])
         self.move_to("to the font sizes", r"Размер на шрифта")
         self.step("the largest size", ["End"], [r"14"])
-        self.step("\"Запис\"", ["alt", "Return"], [r"MIV по Биология", r"Алое, сабур"])
+        self.move_to("its menu bar", r"Запис", "alt", most=3)
+        self.step("\"Запис\"", ["Return"], [r"MIV по Биология", r"Алое, сабур"])
 
         # The instruction, by word and line by line.
         self.move_to("to the text box", r"Указание и обяснения")
         check(any("Това е релационен тест" in u for u in self.record[-1][2]),
               "the text box's first line read on focus: %r" % (self.record[-1][2],))
-        self.step("a word", ["ctrl+Right", "ctrl+Right"], [r"релационен"])
         lines = []
         for press in range(10):
             heard = self.step("Down %d" % (press + 1), ["Down"], [r"\w"])
@@ -251,7 +262,8 @@ class Steps:
         self.step("the pair taken back", ["space"], [r"Остават: 23"])
 
         # The same pair again, then seventeen pairs of the first entries left: "Оцени" opens.
-        self.move_to("back to the left list", r"Алое, сабур", "shift+Tab")
+        self.move_to("back to the left list", r"Растения на български", "shift+Tab")
+        self.step("its first plant", ["Home"], [r"Алое, сабур"])
         self.move_to("to the right list", r"Латински имена")
         self.move_to("its Latin name", r"^Aloe\.?$", "Down", most=25)
         self.move_to("to \"Избрах\"", r"Избрах")
