@@ -19,14 +19,7 @@ import time
 
 import pyatspi
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what, flush=True)
-    return condition
+from checks import check, failures
 
 
 def wait_for(find, what, attempts=300):

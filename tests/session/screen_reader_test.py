@@ -20,15 +20,9 @@ import sys
 import tempfile
 import time
 
+from checks import check, failures
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what, flush=True)
-    return condition
 
 
 class PathBroken(Exception):

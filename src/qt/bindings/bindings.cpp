@@ -24,6 +24,21 @@ void observe(Control& model, Widget* widget, Mirror mirror) {
     });
 }
 
+// Mirrors every model change with apply(widget); given an announcer, it also says the widget's
+// text (textOf(widget)) whenever the change gave it a new one.
+template <typename Widget, typename Apply, typename TextOf>
+void observeSaying(Control& model, Widget* widget, Apply apply, TextOf textOf,
+                   Announcer* announcer) {
+    QPointer<Announcer> guarded(announcer);
+    observe(model, widget, [apply, textOf, guarded](Widget* w, const Change&) {
+        const QString before = textOf(w);
+        apply(w);
+        if (guarded && textOf(w) != before) {
+            guarded->announce(textOf(w));
+        }
+    });
+}
+
 // The toolkit tells assistive tools of every name and description it is given, changed or not:
 // these give it only a new one.
 void renameAccessible(QWidget* widget, const QString& name) {
@@ -217,14 +232,8 @@ void bindLabel(Label& model, QLabel* widget, Announcer* announcer) {
     widget->setTextFormat(Qt::PlainText);
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     applyAll(widget);
-    QPointer<Announcer> guarded(announcer);
-    observe(model, widget, [applyAll, guarded](QLabel* w, const Change&) {
-        const QString before = w->text();
-        applyAll(w);
-        if (guarded && w->text() != before) {
-            guarded->announce(w->text());
-        }
-    });
+    observeSaying(
+        model, widget, applyAll, [](const QLabel* w) { return w->text(); }, announcer);
 }
 
 void bindTextBox(TextBox& model, TextView* widget, Announcer* announcer) {
@@ -239,14 +248,8 @@ void bindTextBox(TextBox& model, TextView* widget, Announcer* announcer) {
         }
     };
     applyAll(widget);
-    QPointer<Announcer> guarded(announcer);
-    observe(model, widget, [applyAll, guarded](TextView* w, const Change&) {
-        const QString before = w->toPlainText();
-        applyAll(w);
-        if (guarded && w->toPlainText() != before) {
-            guarded->announce(w->toPlainText());
-        }
-    });
+    observeSaying(
+        model, widget, applyAll, [](const TextView* w) { return w->toPlainText(); }, announcer);
 }
 
 void bindTextBox(TextBox& model, QLineEdit* widget) {
