@@ -10,7 +10,8 @@ namespace miv::qt {
 // - a picture box is an image; one that a click opens (see PictureView::setClickDescription) is
 //   also a button with a press action that clicks it;
 // - the read-only text box is one read-only, multi-line text, read through the text interface
-//   by character, word, sentence, wrapped line or paragraph.
+//   by character, word, sentence, wrapped line or paragraph, with its undrawn caret;
+// - the announcer is a notification named by its message.
 // Call it once, after the application is made and before the first window is built.
 void installAccessibleInterfaces();
 
