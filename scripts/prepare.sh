@@ -15,6 +15,7 @@ if [ "${1:-}" = --tests ]; then
         xdotool  # the keys the session tests type on its X server
         xdg-utils shared-mime-info libglib2.0-bin  # a test file opened as a file manager opens it
         weston qt6-wayland  # the session tests under the weston compositor, with Qt on Wayland
+        orca speech-dispatcher  # the screen reader the session tests listen to
         clang-14 libclang-rt-14-dev)  # the test reader's fuzz target (scripts/fuzz.sh)
     shift
 fi

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -100,7 +101,9 @@ TEST_F(AccessibilityTest, TheThumbnailIsANamedDescribedButtonWhosePressOpensTheP
     QAccessibleInterface* thumbnail = accessible(view->thumbnail());
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_EQ(thumbnail->role(), QAccessible::Button);
-    EXPECT_EQ(thumbnail->text(QAccessible::Name), QStringLiteral("Картина на растението"));
+    // Named with the plant it shows.
+    const QString plant = view->list(kLeft)->item(3)->text().trimmed();
+    EXPECT_EQ(thumbnail->text(QAccessible::Name), QStringLiteral("Картина: ") + plant);
     EXPECT_EQ(thumbnail->text(QAccessible::Description),
               QStringLiteral("Щракване отваря картината на растението в отделен прозорец"));
     EXPECT_TRUE(thumbnail->state().focusable);
@@ -118,6 +121,8 @@ TEST_F(AccessibilityTest, TheThumbnailIsANamedDescribedButtonWhosePressOpensTheP
     ASSERT_NE(view->pictureWindow(), nullptr);
     EXPECT_TRUE(view->pictureWindow()->isVisible());
     EXPECT_EQ(view->pictureWindow()->displayBox()->picture(), view->thumbnail()->picture());
+    EXPECT_EQ(accessible(view->pictureWindow()->displayBox())->text(QAccessible::Name),
+              QStringLiteral("Картина: ") + plant);
 
     // A press on a disabled thumbnail does what a click does on it: nothing.
     form.Grafika[kThumbnail].setEnabled(false);
@@ -214,43 +219,69 @@ TEST_F(AccessibilityTest, MouseKeysAndToolReachTheFormOnceEachAndIzbrahPairsWhat
     EXPECT_TRUE(pair.contains(rightText)) << pair.toStdString();
 }
 
-TEST_F(AccessibilityTest, TheTextBoxIsOneReadOnlyTextReadByWordAndByWrappedLine) {
-    TextView* box = view->textBox();
-    QAccessibleInterface* access = accessible(box);
+// The text box as a tool reads it, with a text of two short paragraphs around a long one.
+class TextBoxAccessibility : public AccessibilityTest {
+  protected:
+    TextBoxAccessibility() : box(view->textBox()), access(accessible(box)) {
+        content = QStringLiteral("Мента\n");
+        for (int i = 0; i < 12; ++i) {
+            content += QStringLiteral("Листата на растението се берат преди цъфтежа. ");
+        }
+        content += QStringLiteral("\nКрай");
+    }
+    QAccessibleTextInterface* text() { return access->textInterface(); }
+    void showContent(const QString& shown) {
+        box->setPlainText(shown);
+        QCoreApplication::processEvents();
+    }
+    // The box's inner area on the screen.
+    QRect shownArea() const {
+        return {box->viewport()->mapToGlobal(QPoint(0, 0)), box->viewport()->size()};
+    }
+
+    TextView* box;
+    QAccessibleInterface* access;
+    QString content;
+};
+
+TEST_F(TextBoxAccessibility, IsOneNamedReadOnlyMultiLineText) {
     ASSERT_NE(access, nullptr);
     EXPECT_EQ(access->role(), QAccessible::EditableText);
     EXPECT_EQ(access->text(QAccessible::Name), QStringLiteral("Указание и обяснения"));
     EXPECT_TRUE(access->state().readOnly);
     EXPECT_TRUE(access->state().multiLine);
     EXPECT_EQ(access->childCount(), 0);  // one text, not the scroll area's parts
+    ASSERT_NE(text(), nullptr);
+}
 
-    QAccessibleTextInterface* text = access->textInterface();
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(0, text->characterCount()), box->toPlainText());  // the instruction
-    QString content = QStringLiteral("Мента\n");
-    for (int i = 0; i < 12; ++i) {
-        content += QStringLiteral("Листата на растението се берат преди цъфтежа. ");
-    }
-    content += QStringLiteral("\nКрай");
-    box->setPlainText(content);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(text->characterCount(), content.size());
-    EXPECT_EQ(text->text(0, text->characterCount()), content);
+TEST_F(TextBoxAccessibility, GivesTheBoxsWholeTextAsItChanges) {
+    EXPECT_EQ(text()->text(0, text()->characterCount()), box->toPlainText());  // the instruction
+    showContent(content);
+    ASSERT_EQ(text()->characterCount(), content.size());
+    EXPECT_EQ(text()->text(0, text()->characterCount()), content);
+}
 
+TEST_F(TextBoxAccessibility, ReadsByWord) {
+    showContent(content);
     int start = -1;
     int end = -1;
     const QString firstWord = QStringLiteral("Мента");
-    EXPECT_EQ(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end), firstWord);
+    EXPECT_EQ(text()->textAtOffset(1, QAccessible::WordBoundary, &start, &end), firstWord);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, firstWord.size());
+}
 
-    // Line by line, the text comes whole, in lines that fit the box: more lines than paragraphs,
-    // as the box wraps them, each one's last character inside the box.
+// Line by line, the text comes whole, in lines that fit the box: more lines than paragraphs, as
+// the box wraps them, each one's last character inside the box.
+TEST_F(TextBoxAccessibility, ReadsByTheLinesTheBoxWraps) {
+    showContent(content);
     QString joined;
     int lines = 0;
-    const QRect shown(box->viewport()->mapToGlobal(QPoint(0, 0)), box->viewport()->size());
-    for (int offset = 0; offset < text->characterCount() && lines <= content.size(); offset = end) {
-        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+    int start = -1;
+    int end = -1;
+    for (int offset = 0; offset < text()->characterCount() && lines <= content.size();
+         offset = end) {
+        const QString line = text()->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
         ASSERT_EQ(start, offset);
         ASSERT_GT(end, start);
         joined += line;
@@ -259,41 +290,65 @@ TEST_F(AccessibilityTest, TheTextBoxIsOneReadOnlyTextReadByWordAndByWrappedLine)
         while (last > start && content[last].isSpace()) {
             --last;
         }
-        EXPECT_LE(text->characterRect(last).right(), shown.right()) << line.toStdString();
-        EXPECT_EQ(text->offsetAtPoint(text->characterRect(start).center()), start);
-        if (end < text->characterCount()) {  // the line before the next one is this one
+        EXPECT_LE(text()->characterRect(last).right(), shownArea().right()) << line.toStdString();
+        EXPECT_EQ(text()->offsetAtPoint(text()->characterRect(start).center()), start);
+        if (end < text()->characterCount()) {  // the line before the next one is this one
             int beforeStart = -1;
             int beforeEnd = -1;
             EXPECT_EQ(
-                text->textBeforeOffset(end, QAccessible::LineBoundary, &beforeStart, &beforeEnd),
+                text()->textBeforeOffset(end, QAccessible::LineBoundary, &beforeStart, &beforeEnd),
                 line);
             EXPECT_EQ(beforeStart, start);
         }
     }
     EXPECT_EQ(joined, content);
     EXPECT_GT(lines, content.count(u'\n') + 1);
+}
 
-    // A tool's selection is the label's, as the mouse makes it.
-    text->setSelection(0, 2, 9);
-    ASSERT_EQ(text->selectionCount(), 1);
-    text->selection(0, &start, &end);
+TEST_F(TextBoxAccessibility, AToolsSelectionIsTheOneTheMouseMakes) {
+    showContent(content);
+    text()->setSelection(0, 2, 9);
+    ASSERT_EQ(text()->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text()->selection(0, &start, &end);
     EXPECT_EQ(start, 2);
     EXPECT_EQ(end, 9);
     EXPECT_TRUE(box->isSelectable());
     QString selected = qobject_cast<QLabel*>(box->widget())->selectedText();
     EXPECT_EQ(selected.replace(QChar::ParagraphSeparator, u'\n'), content.mid(2, 7));
-    text->removeSelection(0);
-    EXPECT_EQ(text->selectionCount(), 0);
+    text()->removeSelection(0);
+    EXPECT_EQ(text()->selectionCount(), 0);
+}
 
-    // Asking for the end of a long text shows it.
-    box->setPlainText(content + content + content);
-    QCoreApplication::processEvents();
+TEST_F(TextBoxAccessibility, AskingForTheEndOfALongTextShowsIt) {
+    showContent(content + content + content);
     ASSERT_GT(box->verticalScrollBar()->maximum(), 0);
-    ASSERT_FALSE(shown.contains(text->characterRect(text->characterCount() - 1)));
-    text->scrollToSubstring(text->characterCount() - 1, text->characterCount());
+    const int last = text()->characterCount() - 1;
+    ASSERT_FALSE(shownArea().contains(text()->characterRect(last)));
+    text()->scrollToSubstring(last, last + 1);
     EXPECT_GT(box->verticalScrollBar()->value(), 0);
-    EXPECT_TRUE(shown.contains(text->characterRect(text->characterCount() - 1)));
-    EXPECT_EQ(text->text(0, text->characterCount()), content + content + content);
+    EXPECT_TRUE(shownArea().contains(text()->characterRect(last)));
+    EXPECT_EQ(text()->text(0, text()->characterCount()), content + content + content);
+}
+
+// The caret a screen reader follows: where the keys take it, and where a new text starts it.
+TEST_F(TextBoxAccessibility, TheCaretIsWhereTheKeysTookTheReading) {
+    showContent(QStringLiteral("\n") + content);  // an explanation starts with an empty line
+    EXPECT_EQ(text()->cursorPosition(), 1);       // on "Мента", not on the empty line
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    int start = -1;
+    int end = -1;
+    text()->textAtOffset(text()->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, 1 + QStringLiteral("Мента\n").size());  // the long paragraph's first line
+    QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(text()
+                  ->textAtOffset(text()->cursorPosition(), QAccessible::WordBoundary, &start, &end)
+                  .trimmed(),
+              QStringLiteral("на"));
+    text()->setCursorPosition(3);
+    EXPECT_EQ(box->caretPosition(), 3);
 }
 
 TEST_F(AccessibilityTest, TheColourWindowsNumbersAndCodeAreReadAsTheyChange) {

@@ -19,14 +19,7 @@ import time
 
 import pyatspi
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAILED:", what, flush=True)
-    return condition
+from checks import check, failures
 
 
 def wait_for(find, what, attempts=300):
@@ -165,7 +158,9 @@ def run(process, name):
     right = named(main_window, "Латински имена", pyatspi.ROLE_LIST)
     pairs = named(main_window, "Избрани двойки", pyatspi.ROLE_LIST)
     izbrah = named(main_window, "Избрах", pyatspi.ROLE_PUSH_BUTTON)
-    thumbnail = named(main_window, "Картина на растението")
+    # Named with the plant it shows: "Картина: Алое, сабур".
+    thumbnail = next((o for o in descendants(main_window) if o.name.startswith("Картина: ")),
+                     None)
     box = named(main_window, "Указание и обяснения")
     for obj, what in ((left, "left list"), (right, "right list"), (pairs, "pairs list"),
                       (izbrah, "Избрах"), (thumbnail, "thumbnail"), (box, "text box")):

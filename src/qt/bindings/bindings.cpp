@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include "widgets/accessible_widgets.h"
 #include "widgets/list_row_delegate.h"
 #include "widgets/units.h"
 
@@ -23,6 +24,34 @@ void observe(Control& model, Widget* widget, Mirror mirror) {
     });
 }
 
+// Mirrors every model change with apply(widget); given an announcer, it also says the widget's
+// text (textOf(widget)) whenever the change gave it a new one.
+template <typename Widget, typename Apply, typename TextOf>
+void observeSaying(Control& model, Widget* widget, Apply apply, TextOf textOf,
+                   Announcer* announcer) {
+    QPointer<Announcer> guarded(announcer);
+    observe(model, widget, [apply, textOf, guarded](Widget* w, const Change&) {
+        const QString before = textOf(w);
+        apply(w);
+        if (guarded && textOf(w) != before) {
+            guarded->announce(textOf(w));
+        }
+    });
+}
+
+// The toolkit tells assistive tools of every name and description it is given, changed or not:
+// these give it only a new one.
+void renameAccessible(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
+}
+void redescribeAccessible(QWidget* widget, const QString& description) {
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
+}
+
 // Geometry, visibility, enabled state, tooltip (also the accessible description) and font.
 void applyControl(const Control& model, QWidget* widget) {
     widget->setGeometry(toPixels(model.geometry()));
@@ -30,7 +59,7 @@ void applyControl(const Control& model, QWidget* widget) {
     widget->setEnabled(model.enabled());
     const QString tooltip = toQString(model.tooltip());
     widget->setToolTip(tooltip);
-    widget->setAccessibleDescription(tooltip);
+    redescribeAccessible(widget, tooltip);
     widget->setFont(toQFont(model.font()));
 }
 
@@ -81,46 +110,46 @@ void syncSelection(const ItemList& model, QListWidget* widget) {
     }
 }
 
-}  // namespace
-
-void bindList(ItemList& model, QListWidget* widget) {
+// A list of text rows, one selected at most, each row's text laid out once (ListRowDelegate),
+// whose current row a screen reader reads when the list takes the focus.
+void prepareList(QListWidget* widget) {
     widget->setSelectionMode(QAbstractItemView::SingleSelection);
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget->setUniformItemSizes(true);
     widget->setItemDelegate(new ListRowDelegate(widget));
-    const auto applyAll = [&model](QListWidget* w) {
-        applyControl(model, w);
-        setColours(w, model, QPalette::Base, QPalette::Text);
-    };
-    applyAll(widget);
-    for (const std::string& text : model.items()) {
-        widget->addItem(toQString(text));
+    reportCurrentRowOnFocus(widget);
+}
+
+void applyList(const ItemList& model, QListWidget* widget) {
+    applyControl(model, widget);
+    setColours(widget, model, QPalette::Base, QPalette::Text);
+}
+
+void mirrorListChange(const ItemList& model, QListWidget* widget, const Change& change) {
+    switch (change.kind) {
+        case Change::Kind::Inserted:
+            widget->insertItem(change.position, toQString(model.item(change.position)));
+            break;
+        case Change::Kind::Removed:
+            delete widget->takeItem(change.position);
+            break;
+        case Change::Kind::Replaced:
+            widget->item(change.position)->setText(toQString(model.item(change.position)));
+            break;
+        case Change::Kind::Cleared:
+            widget->clear();
+            break;
+        default:
+            applyList(model, widget);
+            break;
     }
     syncSelection(model, widget);
+}
 
-    observe(model, widget, [&model, applyAll](QListWidget* w, const Change& change) {
-        switch (change.kind) {
-            case Change::Kind::Inserted:
-                w->insertItem(change.position, toQString(model.item(change.position)));
-                break;
-            case Change::Kind::Removed:
-                delete w->takeItem(change.position);
-                break;
-            case Change::Kind::Replaced:
-                w->item(change.position)->setText(toQString(model.item(change.position)));
-                break;
-            case Change::Kind::Cleared:
-                w->clear();
-                break;
-            default:
-                applyAll(w);
-                break;
-        }
-        syncSelection(model, w);
-    });
-    // Only rows the learner picks reach the model, each once. The mouse and the keys move the
-    // current row (and the selection with it, which the list reports first, with the current
-    // row already moved): the row reaches the model as the current row.
+// Only rows the learner picks reach the model, each once. The mouse and the keys move the current
+// row (and the selection with it, which the list reports first, with the current row already
+// moved): the row reaches the model as the current row.
+void passLearnersRows(ItemList& model, QListWidget* widget) {
     QObject::connect(widget, &QListWidget::currentRowChanged, widget, [&model, widget](int row) {
         if (row >= 0) {
             model.setListIndex(row);
@@ -128,9 +157,12 @@ void bindList(ItemList& model, QListWidget* widget) {
         const QSignalBlocker blocker(widget);
         syncSelection(model, widget);
     });
-    // An assistive tool selects an entry without moving the current row: the row it selected
-    // reaches the model here, and the current row follows. A deselection (Ctrl+click, or an
-    // assistive tool's) is put back.
+}
+
+// An assistive tool selects an entry without moving the current row: the row it selected reaches
+// the model here, and the current row follows. A deselection (Ctrl+click, or an assistive
+// tool's) is put back.
+void passToolsSelections(ItemList& model, QListWidget* widget) {
     QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [&model, widget] {
         int picked = -1;
         for (const QModelIndex& index : widget->selectionModel()->selectedIndexes()) {
@@ -152,11 +184,26 @@ void bindList(ItemList& model, QListWidget* widget) {
     });
 }
 
+}  // namespace
+
+void bindList(ItemList& model, QListWidget* widget) {
+    prepareList(widget);
+    applyList(model, widget);
+    for (const std::string& text : model.items()) {
+        widget->addItem(toQString(text));
+    }
+    syncSelection(model, widget);
+    observe(model, widget,
+            [&model](QListWidget* w, const Change& change) { mirrorListChange(model, w, change); });
+    passLearnersRows(model, widget);
+    passToolsSelections(model, widget);
+}
+
 void bindButton(CommandButton& model, QPushButton* widget) {
     const auto applyAll = [&model](QPushButton* w) {
         applyControl(model, w);
         w->setText(toQString(model.caption()));
-        w->setAccessibleName(toQString(model.caption()));
+        renameAccessible(w, toQString(model.caption()));
         if (model.backColour()) {
             // A flat button on its own filled background shows the colour exactly as given; the
             // style still draws the focus frame and the pressed bevel. (A palette colour on a
@@ -175,7 +222,7 @@ void bindButton(CommandButton& model, QPushButton* widget) {
     QObject::connect(widget, &QPushButton::clicked, widget, [&model] { model.click(); });
 }
 
-void bindLabel(Label& model, QLabel* widget) {
+void bindLabel(Label& model, QLabel* widget, Announcer* announcer) {
     const auto applyAll = [&model](QLabel* w) {
         applyControl(model, w);
         w->setText(toQString(model.caption()));
@@ -185,10 +232,11 @@ void bindLabel(Label& model, QLabel* widget) {
     widget->setTextFormat(Qt::PlainText);
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     applyAll(widget);
-    observe(model, widget, [applyAll](QLabel* w, const Change&) { applyAll(w); });
+    observeSaying(
+        model, widget, applyAll, [](const QLabel* w) { return w->text(); }, announcer);
 }
 
-void bindTextBox(TextBox& model, TextView* widget) {
+void bindTextBox(TextBox& model, TextView* widget, Announcer* announcer) {
     widget->setVerticalScrollBarPolicy(model.verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                                : Qt::ScrollBarAlwaysOff);
     const auto applyAll = [&model](TextView* w) {
@@ -200,15 +248,14 @@ void bindTextBox(TextBox& model, TextView* widget) {
         }
     };
     applyAll(widget);
-    observe(model, widget, [applyAll](TextView* w, const Change&) { applyAll(w); });
+    observeSaying(
+        model, widget, applyAll, [](const TextView* w) { return w->toPlainText(); }, announcer);
 }
 
 void bindTextBox(TextBox& model, QLineEdit* widget) {
     widget->setReadOnly(model.readOnly);
     widget->setAlignment(Qt::AlignCenter);
-    // A box the view gave no name of its own is named by its text.
-    const bool namedByText = widget->accessibleName().isEmpty();
-    const auto applyAll = [&model, namedByText](QLineEdit* w) {
+    const auto applyAll = [&model](QLineEdit* w) {
         applyControl(model, w);
         setColours(w, model, QPalette::Base, QPalette::Text);
         // A small box shows its colour even while its text is selected (focus by Tab).
@@ -217,9 +264,6 @@ void bindTextBox(TextBox& model, QLineEdit* widget) {
         palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
         w->setPalette(palette);
         w->setText(toQString(model.text()));
-        if (namedByText) {
-            w->setAccessibleName(toQString(model.text()));
-        }
     };
     applyAll(widget);
     observe(model, widget, [applyAll](QLineEdit* w, const Change&) { applyAll(w); });

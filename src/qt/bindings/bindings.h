@@ -16,6 +16,7 @@
 #include "controls/option_group.h"
 #include "controls/simple_controls.h"
 #include "controls/slider.h"
+#include "widgets/announcer.h"
 #include "widgets/picture_view.h"
 #include "widgets/text_view.h"
 
@@ -23,8 +24,9 @@ namespace miv::qt {
 
 void bindList(ItemList& model, QListWidget* widget);
 void bindButton(CommandButton& model, QPushButton* widget);
-void bindLabel(Label& model, QLabel* widget);
-void bindTextBox(TextBox& model, TextView* widget);
+// A label or text box given an announcer says each new caption or text of its model through it.
+void bindLabel(Label& model, QLabel* widget, Announcer* announcer = nullptr);
+void bindTextBox(TextBox& model, TextView* widget, Announcer* announcer = nullptr);
 void bindTextBox(TextBox& model, QLineEdit* widget);
 void bindPicture(PictureBox& model, PictureView* widget);
 void bindMenu(MenuCommand& model, QAction* action);

@@ -12,7 +12,9 @@
 #include "bindings/bindings.h"
 #include "bindings/window_binding.h"
 #include "views/colour_window_view.h"
+#include "views/pair_verdict_names.h"
 #include "views/picture_window_view.h"
+#include "widgets/announcer.h"
 #include "widgets/picture_view.h"
 #include "widgets/text_view.h"
 #include "widgets/units.h"
@@ -54,18 +56,24 @@ std::vector<std::string> MainWindowView::screenFonts() {
 
 void MainWindowView::pictureWindowCreated(MIV_Graphika& window) {
     pictureWindow_ = std::make_unique<PictureWindowView>(window);
-    if (neutralNames_) {
-        pictureWindow_->displayBox()->setAccessibleName(QStringLiteral("Картина"));
-    }
+    pictureWindow_->displayBox()->setPictureNames([this](PictureId id) { return pictureName(id); });
 }
 
+// Another test than the built-in one need not be about plants: its lists and pictures get names
+// that say only what they are.
 void MainWindowView::useNeutralNames() {
     neutralNames_ = true;
     lists_[kLeft]->setAccessibleName(QStringLiteral("Леви елементи"));
     lists_[kRight]->setAccessibleName(QStringLiteral("Десни елементи"));
-    if (pictureWindow_) {
-        pictureWindow_->displayBox()->setAccessibleName(QStringLiteral("Картина"));
+}
+
+// Picture n is the picture of item n: it is named with the item's left text.
+QString MainWindowView::pictureName(PictureId id) const {
+    const ContentList& left = form_.content().Danni[kLeft];
+    if (id < 1 || id > left.count()) {
+        return neutralNames_ ? QStringLiteral("Картина") : QStringLiteral("Картина на растението");
     }
+    return QStringLiteral("Картина: ") + toQString(left.entry(id - 1)).trimmed();
 }
 
 // The colour window's view is made when its form opens, beside this window, and destroyed just
@@ -98,6 +106,7 @@ void MainWindowView::buildMenu() {
 
 void MainWindowView::buildControls() {
     QWidget* client = clientArea();
+    announcer_ = new Announcer(client);
     const std::array<const char*, 3> listNames{"Растения на български", "Латински имена",
                                                "Избрани двойки"};
     for (int i = 0; i < 3; ++i) {
@@ -110,19 +119,21 @@ void MainWindowView::buildControls() {
         bindButton(form_.Uprawl[i], buttons_[i]);
     }
     countLabel_ = new QLabel(client);
-    bindLabel(form_.Ndapis, countLabel_);
+    bindLabel(form_.Ndapis, countLabel_, announcer_);
 
     textBox_ = new TextView(client);
     textBox_->setAccessibleName(QStringLiteral("Указание и обяснения"));
-    bindTextBox(form_.Prowerka[kTextBox], textBox_);
+    bindTextBox(form_.Prowerka[kTextBox], textBox_, announcer_);
     verdictBox_ = new QLineEdit(client);
+    verdictBox_->setAccessibleName(QStringLiteral("Оценка на двойката"));
     bindTextBox(form_.Prowerka[kVerdictBox], verdictBox_);
+    namePairsWithVerdicts(lists_[kPairs], verdictBox_);
 
     thumbnail_ = new PictureView(client);
-    thumbnail_->setAccessibleName(QStringLiteral("Картина на растението"));
     thumbnail_->setClickDescription(
         QStringLiteral("Щракване отваря картината на растението в отделен прозорец"));
     bindPicture(form_.Grafika[kThumbnail], thumbnail_);
+    thumbnail_->setPictureNames([this](PictureId id) { return pictureName(id); });
     blankBox_ = new PictureView(client);
     bindPicture(form_.Grafika[kBlankBox], blankBox_);
 }

@@ -13,6 +13,7 @@ class QLineEdit;
 
 namespace miv::qt {
 
+class Announcer;
 class ColourWindowView;
 class PictureView;
 class PictureWindowView;
@@ -35,6 +36,9 @@ class MainWindowView : public MenuWindow, public MainFormHost {
     QLineEdit* verdictBox() const { return verdictBox_; }
     PictureView* thumbnail() const { return thumbnail_; }
     PictureWindowView* pictureWindow() const { return pictureWindow_.get(); }
+    // What a screen reader is told without a move of the focus: the count, the per cent, the
+    // explanation.
+    Announcer* announcer() const { return announcer_; }
     // The colour window's view; it goes with its form, shortly after the form closes.
     ColourWindowView* colourWindow() const { return colourWindow_.get(); }
 
@@ -62,6 +66,8 @@ class MainWindowView : public MenuWindow, public MainFormHost {
     void buildControls();
     void buildMenu();
     void setTabOrder();
+    // The name assistive tools read for a picture box that shows this picture.
+    QString pictureName(PictureId id) const;
 
     MIV& form_;
     std::array<QListWidget*, 3> lists_{};
@@ -71,6 +77,7 @@ class MainWindowView : public MenuWindow, public MainFormHost {
     QLineEdit* verdictBox_ = nullptr;
     PictureView* thumbnail_ = nullptr;
     PictureView* blankBox_ = nullptr;
+    Announcer* announcer_ = nullptr;
     std::unique_ptr<PictureWindowView> pictureWindow_;
     std::unique_ptr<ColourWindowView> colourWindow_;
     bool neutralNames_ = false;

@@ -1,5 +1,6 @@
 #include "widgets/accessible_widgets.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeySequence>
@@ -8,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/announcer.h"
 #include "widgets/picture_view.h"
 #include "widgets/text_view.h"
+#include "widgets/wrapped_lines.h"
 
 namespace miv::qt {
 
@@ -160,9 +163,9 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
         }
     }
 
-    // The box has no caret of its own: the keys scroll it. Setting a position shows it.
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int position) override { scrollToSubstring(position, position); }
+    // The box's caret, which is never drawn: where the keys have taken the reading.
+    int cursorPosition() const override { return view()->caretPosition(); }
+    void setCursorPosition(int position) override { view()->setCaretPosition(position); }
 
     QString text(int startOffset, int endOffset) const override {
         const QString all = view()->toPlainText();
@@ -177,7 +180,7 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
         if (type != QAccessible::LineBoundary) {
             return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
         }
-        const Lines lines(*this);
+        const WrappedLines lines(*label());
         return lineText(lines.indexAt(clamp(offset)) - 1, lines, startOffset, endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
@@ -185,7 +188,7 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
         if (type != QAccessible::LineBoundary) {
             return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
         }
-        const Lines lines(*this);
+        const WrappedLines lines(*label());
         return lineText(lines.indexAt(clamp(offset)) + 1, lines, startOffset, endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
@@ -193,7 +196,7 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
         if (type != QAccessible::LineBoundary) {
             return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
         }
-        const Lines lines(*this);
+        const WrappedLines lines(*label());
         return lineText(lines.indexAt(clamp(offset)), lines, startOffset, endOffset);
     }
 
@@ -201,22 +204,22 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
         if (offset < 0 || offset >= characterCount()) {
             return {};
         }
-        const Lines lines(*this);
-        const QTextLine line = lines.layout.lineForTextPosition(offset);
+        const WrappedLines lines(*label());
+        const QTextLine line = lines.layout().lineForTextPosition(offset);
         if (!line.isValid()) {
             return {};
         }
         const qreal left = line.cursorToX(offset);
         const qreal right = line.cursorToX(offset + 1);
-        const QRectF inLabel(lines.origin.x() + std::min(left, right), lines.origin.y() + line.y(),
-                             std::abs(right - left), line.height());
+        const QRectF inLabel(lines.origin().x() + std::min(left, right),
+                             lines.origin().y() + line.y(), std::abs(right - left), line.height());
         return QRect(label()->mapToGlobal(inLabel.topLeft().toPoint()), inLabel.size().toSize());
     }
     int offsetAtPoint(const QPoint& point) const override {
-        const Lines lines(*this);
-        const QPointF inLayout = QPointF(label()->mapFromGlobal(point)) - lines.origin;
-        for (int i = 0; i < lines.layout.lineCount(); ++i) {
-            const QTextLine line = lines.layout.lineAt(i);
+        const WrappedLines lines(*label());
+        const QPointF inLayout = QPointF(label()->mapFromGlobal(point)) - lines.origin();
+        for (int i = 0; i < lines.count(); ++i) {
+            const QTextLine line = lines.line(i);
             if (inLayout.y() >= line.y() && inLayout.y() < line.y() + line.height() &&
                 inLayout.x() >= 0 && inLayout.x() < line.naturalTextWidth()) {
                 const int offset = line.xToCursor(inLayout.x(), QTextLine::CursorOnCharacter);
@@ -227,13 +230,7 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
     }
 
     void scrollToSubstring(int startIndex, int /*endIndex*/) override {
-        const Lines lines(*this);
-        const QTextLine line = lines.layout.lineForTextPosition(clamp(startIndex));
-        if (line.isValid()) {
-            const int top = static_cast<int>(lines.origin.y() + line.y());
-            const int height = static_cast<int>(line.height());
-            view()->ensureVisible(0, top + height / 2, 0, height);
-        }
+        view()->showLineAt(clamp(startIndex));
     }
 
     // The whole text has one font and colour: the box's.
@@ -247,51 +244,12 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
     }
 
   private:
-    // The text as the box wraps it: the lines of one layout, each paragraph ending with its line
-    // break, at the width of the label's inner area.
-    struct Lines {
-        explicit Lines(const TextViewAccessible& access) {
-            const QLabel* text = access.label();
-            const QRect inner = text->contentsRect().adjusted(text->margin(), text->margin(),
-                                                              -text->margin(), -text->margin());
-            origin = inner.topLeft();
-            QString laidOut = access.view()->toPlainText();
-            laidOut.replace(u'\n', QChar::LineSeparator);  // one character still, as the text
-            layout.setText(laidOut);
-            layout.setFont(text->font());
-            QTextOption option(Qt::AlignLeft);
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            qreal y = 0;
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(inner.width() > 0 ? inner.width() : 1e6);
-                line.setPosition(QPointF(0, y));
-                y += line.height();
-            }
-            layout.endLayout();
-        }
-        // The line that holds this offset; the last one at the end of the text.
-        int indexAt(int offset) const {
-            for (int i = 0; i < layout.lineCount(); ++i) {
-                const QTextLine line = layout.lineAt(i);
-                if (offset < line.textStart() + line.textLength()) {
-                    return i;
-                }
-            }
-            return layout.lineCount() - 1;
-        }
-
-        QTextLayout layout;
-        QPoint origin;
-    };
-
-    QString lineText(int index, const Lines& lines, int* startOffset, int* endOffset) const {
+    QString lineText(int index, const WrappedLines& lines, int* startOffset, int* endOffset) const {
         *startOffset = *endOffset = -1;
-        if (index < 0 || index >= lines.layout.lineCount()) {
+        if (index < 0 || index >= lines.count()) {
             return {};
         }
-        const QTextLine line = lines.layout.lineAt(index);
+        const QTextLine line = lines.line(index);
         *startOffset = line.textStart();
         *endOffset = line.textStart() + line.textLength();
         return text(*startOffset, *endOffset);
@@ -302,12 +260,27 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
     QLabel* label() const { return static_cast<QLabel*>(view()->widget()); }
 };
 
+// The announcer: a notification named by its message, which a screen reader speaks when it is
+// shown.
+class AnnouncerAccessible : public QAccessibleWidget {
+  public:
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<Announcer*>(widget())->message() : QString();
+    }
+};
+
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     if (auto* text = qobject_cast<TextView*>(object)) {
         return new TextViewAccessible(text);
     }
     if (auto* picture = qobject_cast<PictureView*>(object)) {
         return new PictureAccessible(picture);
+    }
+    if (auto* announcer = qobject_cast<Announcer*>(object)) {
+        return new AnnouncerAccessible(announcer);
     }
     // Asked class by class from the most derived: a widget of a class nothing else knows comes
     // here as "QWidget".
@@ -318,10 +291,44 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     return nullptr;
 }
 
+class CurrentRowOnFocus : public QObject {
+  public:
+    explicit CurrentRowOnFocus(QAbstractItemView* list) : QObject(list), list_(list) {
+        list->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == list_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+            // After the toolkit's own report of the list, at the next turn of the event loop.
+            QMetaObject::invokeMethod(this, &CurrentRowOnFocus::report, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    void report() {
+        const QModelIndex current = list_->currentIndex();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(list_);
+        if (!list_->hasFocus() || !current.isValid() || list == nullptr ||
+            list->tableInterface() == nullptr) {
+            return;
+        }
+        if (QAccessibleInterface* row = list->tableInterface()->cellAt(current.row(), 0)) {
+            QAccessibleEvent focused(row, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
+    }
+
+    QAbstractItemView* list_;
+};
+
 }  // namespace
 
 void installAccessibleInterfaces() {
     QAccessible::installFactory(accessibleFor);
+}
+
+void reportCurrentRowOnFocus(QAbstractItemView* list) {
+    new CurrentRowOnFocus(list);
 }
 
 }  // namespace miv::qt

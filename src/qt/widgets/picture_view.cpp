@@ -121,6 +121,21 @@ void PictureView::setPicture(PictureId id) {
     if (id != picture_) {
         picture_ = id;
         update();
+        nameByPicture();
+    }
+}
+
+void PictureView::setPictureNames(std::function<QString(PictureId)> nameOf) {
+    nameOf_ = std::move(nameOf);
+    nameByPicture();
+}
+
+void PictureView::nameByPicture() {
+    if (nameOf_) {
+        const QString name = nameOf_(picture_);
+        if (name != accessibleName()) {  // the toolkit tells of every name it is given
+            setAccessibleName(name);
+        }
     }
 }
 

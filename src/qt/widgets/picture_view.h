@@ -53,6 +53,9 @@ class PictureView : public QFrame {
     // for a box whose click does nothing. A box with a description offers a press action.
     void setClickDescription(const QString& description) { clickDescription_ = description; }
     const QString& clickDescription() const { return clickDescription_; }
+    // Names the box for assistive tools by what it shows: nameOf(picture) now and at every new
+    // picture.
+    void setPictureNames(std::function<QString(PictureId)> nameOf);
 
   public slots:
     // Raises clicked(), as a click does.
@@ -67,8 +70,11 @@ class PictureView : public QFrame {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void nameByPicture();
+
     PictureId picture_ = 0;
     QString clickDescription_;
+    std::function<QString(PictureId)> nameOf_;
 };
 
 }  // namespace miv::qt
