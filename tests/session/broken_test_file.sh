@@ -33,7 +33,10 @@ done
 windows=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
 [ "$windows" -eq 1 ] || fail "$windows windows show, the message box alone should"
 sleep 0.3
-xdotool key --window "$box" Return
+# The key goes in as a learner's would, to the focused window: the box, the only one there is.
+# (An event sent to the window id found above may meet a window the toolkit has since replaced.)
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
 status=0
 wait "$pid" || status=$?
 pid=""

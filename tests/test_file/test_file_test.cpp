@@ -125,7 +125,8 @@ TEST_P(OpenedTest, GivesTheTwiceSizedPictureForADenseScreen) {
     if (!MIV_BUILT_IN_SET) {
         GTEST_SKIP() << "the build embeds another set's pictures";
     }
-    const QImage built = QImage(QStringLiteral(":/pictures/22@2x.jpg"), "jpg");
+    // The built-in 2x pictures are registered when first asked for, as a dense screen asks.
+    const QImage built = QImage(pictureResource(22, 2.0), "jpg");
     EXPECT_EQ(fromTest.convertToFormat(QImage::Format_RGB32),
               built.convertToFormat(QImage::Format_RGB32));
 }
