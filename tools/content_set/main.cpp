@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "picture_check.h"
@@ -48,11 +49,13 @@ bool writeFile(const fs::path& path, const std::string& text) {
     return !error;
 }
 
-// Picture n of the set (and its 2x picture) as OUT_DIR/pictures/n.jpg and n@2x.jpg.
+// Picture n of the set (and its 2x picture) as OUT_DIR/pictures/n.jpg and n@2x.jpg. A file that
+// already holds the bytes is left alone, so that the build does not embed it again; a file of a
+// picture the set no longer has is removed.
 bool writePictures(const content_set::OpenedTest& test, const fs::path& pictureDir) {
     std::error_code error;
-    fs::remove_all(pictureDir, error);
     fs::create_directories(pictureDir, error);
+    std::set<std::string> written;
     for (int n = 1; n <= static_cast<int>(test.set.slots.size()); ++n) {
         for (int scale : {1, 2}) {
             const auto bytes = content_set::readPicture(test, n, scale);
@@ -60,6 +63,14 @@ bool writePictures(const content_set::OpenedTest& test, const fs::path& pictureD
             if (bytes && !writeFile(pictureDir / name, *bytes)) {
                 return false;
             }
+            if (bytes) {
+                written.insert(name);
+            }
+        }
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(pictureDir, error)) {
+        if (written.count(entry.path().filename().string()) == 0) {
+            fs::remove(entry.path(), error);
         }
     }
     return !error;
