@@ -2,10 +2,6 @@
 // frame: with no argument the built-in test, with one the test it names (a test file, a folder
 // or a content.toml), opened and checked before the application starts, as `miv TEST` does.
 
-// The reader's header comes before Qt's: Qt's keyword macro `slots` would otherwise swallow the
-// member ContentSet::slots.
-#include "test_reader.h"
-
 #include <QApplication>
 #include <cstdio>
 #include <memory>
@@ -13,6 +9,7 @@
 
 #include "first_frame.h"
 #include "program/program.h"
+#include "test_reader.h"
 
 int main(int argc, char* argv[]) {
     miv::bench::startClock();

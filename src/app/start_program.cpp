@@ -1,8 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reader's header comes before Qt's: Qt's keyword macro `slots` would otherwise swallow the
-// member ContentSet::slots.
-#include "test_reader.h"
-
 #include "start_program.h"
 
 #include <QApplication>
@@ -15,6 +11,7 @@
 #include "program/application_identity.h"
 #include "program/display_connection.h"
 #include "program/program.h"
+#include "test_reader.h"
 
 namespace miv::app {
 

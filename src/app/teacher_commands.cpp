@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 int pictureCount(const content_set::ContentSet& set) {
     int count = 0;
-    for (const content_set::Slot& slot : set.slots) {
+    for (const content_set::Slot& slot : set.itemSlots) {
         count += slot.picture.empty() ? 0 : 1;
     }
     return count;

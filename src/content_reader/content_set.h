@@ -16,19 +16,16 @@ inline constexpr int kMaxLeftItems = miv::layout::kMaxLeftItems;
 inline constexpr int kFlagCount = miv::layout::kExplanationFlagCount;
 inline constexpr int kMaxTwips = miv::layout::kMaxInt16;
 inline constexpr int kTwipsPerPixel = miv::layout::kTwipsPerPixel;
-// The picture window is the picture's box plus its frame, and its size must stay a 16-bit number.
-inline constexpr int kMaxPictureWidth =
-    (kMaxTwips - miv::layout::kPictureFrameWidth) / kTwipsPerPixel;
-inline constexpr int kMaxPictureHeight =
-    (kMaxTwips - miv::layout::kPictureFrameHeight) / kTwipsPerPixel;
+using miv::layout::kMaxPictureHeight;
+using miv::layout::kMaxPictureWidth;
 inline constexpr int kMaxRightItems = miv::layout::kMaxRightItems;
 inline constexpr int kGradingFactor = miv::layout::kGradingFactor;
 
 // What a learner sees of a picture, in pixels: the thumbnail's and the picture window's boxes.
-inline constexpr int kThumbnailWidth = 105;
-inline constexpr int kThumbnailHeight = 89;
-inline constexpr int kPictureBoxWidth = 113;
-inline constexpr int kPictureBoxHeight = 121;
+inline constexpr int kThumbnailWidth = miv::layout::kThumbnailWidth / kTwipsPerPixel;
+inline constexpr int kThumbnailHeight = miv::layout::kThumbnailHeight / kTwipsPerPixel;
+inline constexpr int kPictureBoxWidth = miv::layout::kPictureBoxWidth / kTwipsPerPixel;
+inline constexpr int kPictureBoxHeight = miv::layout::kPictureBoxHeight / kTwipsPerPixel;
 
 // Where in content.toml something was written; line and column (in characters) count from 1.
 struct Position {
@@ -80,7 +77,7 @@ struct ContentSet {
     Layout layout;
     std::vector<std::string> left;   // Danni(0)
     std::vector<std::string> right;  // Danni(1)
-    std::vector<Slot> slots;         // slots[n - 1] for item number n, n up to 30
+    std::vector<Slot> itemSlots;     // itemSlots[n - 1] for item number n, n up to 30
 };
 
 }  // namespace content_set

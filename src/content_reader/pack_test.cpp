@@ -45,7 +45,7 @@ bool addSet(zip_t* archive, const OpenedTest& test) {
         !addMember(archive, "content.toml", content.bytes, false)) {
         return false;
     }
-    for (const Slot& slot : test.set.slots) {
+    for (const Slot& slot : test.set.itemSlots) {
         for (const std::string& name : {slot.picture, doubleName(slot.picture)}) {
             if (name.empty()) {
                 continue;

@@ -75,13 +75,12 @@ PictureVerdict checkPicture(const std::string& bytes, int scale) {
                         size(kMaxPictureWidth * scale, kMaxPictureHeight * scale) + " pixels)";
     } else if (!endsItsScan(bytes)) {
         verdict.error = "is cut short: its picture data has no end-of-image marker";
-    } else if (info.width > kThumbnailWidth * scale || info.height > kThumbnailHeight * scale) {
+    } else if (scale == 1 && (info.width > kThumbnailWidth || info.height > kThumbnailHeight)) {
+        // The 2x picture is the same drawing: the warning of the normal one speaks for both.
         verdict.warning =
             "is " + size(info.width, info.height) + " pixels; a learner sees only its top-left " +
-            size(kThumbnailWidth * scale, kThumbnailHeight * scale) +
-            " pixels in the thumbnail and " +
-            size(kPictureBoxWidth * scale, kPictureBoxHeight * scale) + " in the picture window" +
-            (scale == 2 ? " (at twice the resolution)" : "");
+            size(kThumbnailWidth, kThumbnailHeight) + " pixels in the thumbnail and " +
+            size(kPictureBoxWidth, kPictureBoxHeight) + " in the picture window";
     }
     return verdict;
 }

@@ -322,7 +322,7 @@ class SetReader {
             checkKeys(item, {"left", "right", "picture", "explanation", "explained"}, owner);
             addLeft(requiredText(item, "left", owner), owner, item.get("left")->where);
             addRight(requiredText(item, "right", owner), owner, item.get("right")->where);
-            set_.slots.push_back(readSlot(item, owner, number, true));
+            set_.itemSlots.push_back(readSlot(item, owner, number, true));
         }
     }
 
@@ -390,8 +390,8 @@ class SetReader {
             const Node& spare = spares->entries[i];
             checkKeys(spare, {"picture", "explanation", "explained"}, owner);
             Slot slot = readSlot(spare, owner, number, false);
-            set_.slots.resize(static_cast<std::size_t>(number));
-            set_.slots.back() = std::move(slot);
+            set_.itemSlots.resize(static_cast<std::size_t>(number));
+            set_.itemSlots.back() = std::move(slot);
         }
     }
 

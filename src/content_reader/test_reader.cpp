@@ -48,11 +48,11 @@ OpenResult openTest(const std::string& path, const OpenOptions& options) {
 }
 
 std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale) {
-    if (itemNumber < 1 || itemNumber > static_cast<int>(test.set.slots.size()) ||
+    if (itemNumber < 1 || itemNumber > static_cast<int>(test.set.itemSlots.size()) ||
         (scale != 1 && scale != 2)) {
         return std::nullopt;
     }
-    const std::string& name = test.set.slots[static_cast<std::size_t>(itemNumber - 1)].picture;
+    const std::string& name = test.set.itemSlots[static_cast<std::size_t>(itemNumber - 1)].picture;
     const std::string path = scale == 1 ? name : doubleName(name);
     if (path.empty()) {
         return std::nullopt;

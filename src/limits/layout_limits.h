@@ -18,6 +18,14 @@ inline constexpr int kMaxInt16 = 32767;
 // Geometry is given in twips; the screen shows 15 twips a pixel.
 inline constexpr int kTwipsPerPixel = 15;
 
+// The main window's thumbnail Grafika(0) (and the blank box Grafika(1) beside it) and the picture
+// window's boxes Graphika(k), in twips. A picture shows unscaled from their top-left corner, cut
+// off at their edges.
+inline constexpr int kThumbnailWidth = 1575;
+inline constexpr int kThumbnailHeight = 1335;
+inline constexpr int kPictureBoxWidth = 1695;
+inline constexpr int kPictureBoxHeight = 1815;
+
 // The picture window's designed outer size is its display box plus the frame of the window it was
 // designed on: this much wider and higher, in twips.
 inline constexpr int kPictureFrameWidth = 100;

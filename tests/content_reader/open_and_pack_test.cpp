@@ -47,11 +47,11 @@ void expectSameSet(const content_set::ContentSet& a, const content_set::ContentS
     EXPECT_EQ(a.instruction, b.instruction);
     EXPECT_EQ(a.left, b.left);
     EXPECT_EQ(a.right, b.right);
-    ASSERT_EQ(a.slots.size(), b.slots.size());
-    for (std::size_t n = 0; n < a.slots.size(); ++n) {
-        EXPECT_EQ(a.slots[n].explanation, b.slots[n].explanation);
-        EXPECT_EQ(a.slots[n].explained, b.slots[n].explained);
-        EXPECT_EQ(a.slots[n].picture, b.slots[n].picture);
+    ASSERT_EQ(a.itemSlots.size(), b.itemSlots.size());
+    for (std::size_t n = 0; n < a.itemSlots.size(); ++n) {
+        EXPECT_EQ(a.itemSlots[n].explanation, b.itemSlots[n].explanation);
+        EXPECT_EQ(a.itemSlots[n].explained, b.itemSlots[n].explained);
+        EXPECT_EQ(a.itemSlots[n].picture, b.itemSlots[n].picture);
     }
 }
 
@@ -66,7 +66,7 @@ TEST_F(SoundTest, FolderBareFileAndPackedTestGiveTheSameSetAndPictures) {
     EXPECT_TRUE(folder.problems.empty());
     expectSameSet(folder.test->set, bare.test->set);
     expectSameSet(folder.test->set, zip.test->set);
-    EXPECT_EQ(folder.test->set.slots[0].picture, "pictures/p.jpg");
+    EXPECT_EQ(folder.test->set.itemSlots[0].picture, "pictures/p.jpg");
     EXPECT_EQ(folder.test->set.right.back(), "Acer");
     for (const auto* opened : {&folder, &bare, &zip}) {
         EXPECT_EQ(content_set::readPicture(*opened->test, 1, 1), readAll(set / "pictures/p.jpg"));
@@ -127,7 +127,8 @@ TEST_F(SoundTest, APictureIsCheckedAgainWhenRead) {
     EXPECT_FALSE(content_set::readPicture(*opened.test, 1, 2));
 }
 
-// A picture larger than the boxes a learner sees is a warning, at 1x and 2x alike.
+// A picture larger than the boxes a learner sees is one warning: the 2x picture beside it is the
+// same drawing.
 TEST_F(SoundTest, APictureLargerThanItsBoxIsAWarning) {
     const fs::path set = writeSet();
     writeFile(set / "pictures" / "p.jpg", jpegHeader(0xC0, 160, 120));
@@ -135,18 +136,13 @@ TEST_F(SoundTest, APictureLargerThanItsBoxIsAWarning) {
     const auto opened = content_set::openTest(set.string());
     ASSERT_TRUE(opened.test);
     const std::string file = (set / "content.toml").string() + ":14:11: warning: item 1: ";
-    ASSERT_EQ(opened.test->warnings.size(), 2u);
+    ASSERT_EQ(opened.test->warnings.size(), 1u);
     EXPECT_EQ(content_set::format(opened.test->warnings[0]),
               file +
                   "the picture file \"pictures/p.jpg\" is 160 x 120 pixels; a learner sees "
                   "only its top-left 105 x 89 pixels in the thumbnail and 113 x 121 in the "
                   "picture window");
-    EXPECT_EQ(content_set::format(opened.test->warnings[1]),
-              file +
-                  "the picture file \"pictures/p@2x.jpg\" is 320 x 240 pixels; a learner sees "
-                  "only its top-left 210 x 178 pixels in the thumbnail and 226 x 242 in the "
-                  "picture window (at twice the resolution)");
-    EXPECT_EQ(opened.problems.size(), 2u);
+    EXPECT_EQ(opened.problems.size(), 1u);
 }
 
 // Texts read the same from CR LF line ends and after a byte order mark; an empty explanation list
@@ -163,8 +159,8 @@ TEST_F(SoundTest, WhatATeachersEditorWritesReadsTheSame) {
     const auto opened = content_set::openTest((dir_ / "set").string());
     ASSERT_TRUE(opened.test);
     EXPECT_EQ(opened.test->set.left[0], "Бук ");
-    EXPECT_TRUE(opened.test->set.slots[0].explanation.empty());
-    EXPECT_FALSE(opened.test->set.slots[0].explained);
+    EXPECT_TRUE(opened.test->set.itemSlots[0].explanation.empty());
+    EXPECT_FALSE(opened.test->set.itemSlots[0].explained);
 
     const std::size_t program = text.find("[program]");
     writeFile(dir_ / "bare" / "content.toml",

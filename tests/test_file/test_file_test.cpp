@@ -3,10 +3,6 @@
 // and pictures, the learner's buttons grade it, and screen readers hear names that fit any set.
 // The checks that hold for any set, driven through the widgets.
 
-// The reader's header comes before Qt's: Qt's keyword macro `slots` would otherwise swallow the
-// member ContentSet::slots.
-#include "test_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +14,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "test_reader.h"
 #include "widgets/picture_view.h"
 
 namespace miv::qt {

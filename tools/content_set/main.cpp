@@ -56,7 +56,7 @@ bool writePictures(const content_set::OpenedTest& test, const fs::path& pictureD
     std::error_code error;
     fs::create_directories(pictureDir, error);
     std::set<std::string> written;
-    for (int n = 1; n <= static_cast<int>(test.set.slots.size()); ++n) {
+    for (int n = 1; n <= static_cast<int>(test.set.itemSlots.size()); ++n) {
         for (int scale : {1, 2}) {
             const auto bytes = content_set::readPicture(test, n, scale);
             const std::string name = std::to_string(n) + (scale == 2 ? "@2x" : "") + ".jpg";

@@ -63,7 +63,7 @@ std::string contentSource(const ContentSet& set, const std::string& tomlPath) {
         std::to_string(set.layout.rightListLeft), std::to_string(set.layout.rightListWidth)};
     std::vector<std::string> flags{"Ima li obqsneniq"};
     for (int n = 1; n <= kFlagCount; ++n) {
-        const bool raised = n <= static_cast<int>(set.slots.size()) && set.slots[n - 1].explained;
+        const bool raised = n <= static_cast<int>(set.itemSlots.size()) && set.itemSlots[n - 1].explained;
         flags.push_back(raised ? "1" : "0");
     }
     std::string instruction;
@@ -83,8 +83,8 @@ std::string contentSource(const ContentSet& set, const std::string& tomlPath) {
     writeList(out, "kRight", set.right);
     writeList(out, "kTitle", titleAndLayout);
     writeList(out, "kFlags", flags);
-    for (std::size_t n = 1; n <= set.slots.size(); ++n) {
-        writeList(out, "kLines" + std::to_string(n), set.slots[n - 1].explanation);
+    for (std::size_t n = 1; n <= set.itemSlots.size(); ++n) {
+        writeList(out, "kLines" + std::to_string(n), set.itemSlots[n - 1].explanation);
     }
     out << "\n}  // namespace\n\n"
         << "const Texts kLeftItems = " << listValue("kLeft", set.left.size()) << ";\n"
@@ -95,7 +95,7 @@ std::string contentSource(const ContentSet& set, const std::string& tomlPath) {
            "Texts{nullptr, 0},\n";
     for (int n = 1; n <= kMaxItemNumber; ++n) {
         const std::size_t count =
-            n <= static_cast<int>(set.slots.size()) ? set.slots[n - 1].explanation.size() : 0;
+            n <= static_cast<int>(set.itemSlots.size()) ? set.itemSlots[n - 1].explanation.size() : 0;
         out << "    " << listValue("kLines" + std::to_string(n), count) << ",\n";
     }
     out << "}};\n"
@@ -103,7 +103,7 @@ std::string contentSource(const ContentSet& set, const std::string& tomlPath) {
         << "const std::array<bool, layout::kItemSlotLists> kHasPicture{{\n    false,";
     for (int n = 1; n <= kMaxItemNumber; ++n) {
         const bool has =
-            n <= static_cast<int>(set.slots.size()) && !set.slots[n - 1].picture.empty();
+            n <= static_cast<int>(set.itemSlots.size()) && !set.itemSlots[n - 1].picture.empty();
         out << (n % 10 == 1 ? "\n   " : "") << " " << (has ? "true" : "false") << ",";
     }
     out << "\n}};\n\n}  // namespace content_set\n}  // namespace miv\n";
@@ -122,14 +122,14 @@ std::string cmakeVariables(const ContentSet& set, const std::string& pictureDir)
         << "set(MIV_SET_ITEM_COUNT " << std::min(set.left.size(), set.right.size()) << ")\n"
         << "# The picture files, by number: picture n is item n's, embedded as :/pictures/n.jpg.\n"
         << "set(MIV_SET_PICTURE_NUMBERS";
-    for (std::size_t n = 1; n <= set.slots.size(); ++n) {
-        if (!set.slots[n - 1].picture.empty()) {
+    for (std::size_t n = 1; n <= set.itemSlots.size(); ++n) {
+        if (!set.itemSlots[n - 1].picture.empty()) {
             out << " " << n;
         }
     }
     out << ")\n";
-    for (std::size_t n = 1; n <= set.slots.size(); ++n) {
-        if (!set.slots[n - 1].picture.empty()) {
+    for (std::size_t n = 1; n <= set.itemSlots.size(); ++n) {
+        if (!set.itemSlots[n - 1].picture.empty()) {
             out << "set(MIV_SET_PICTURE_" << n << " "
                 << bracket(pictureDir + "/" + std::to_string(n) + ".jpg") << ")\n";
         }

@@ -1,13 +1,10 @@
-// The reader's headers come before Qt's: Qt's keyword macro `slots` would otherwise swallow the
-// member ContentSet::slots.
-#include "program/test_content.h"
-#include "test_reader.h"
-
 #include "program/program.h"
 
 #include <QApplication>
 
 #include "program/application.h"
+#include "program/test_content.h"
+#include "test_reader.h"
 #include "widgets/picture_view.h"
 
 namespace miv::qt {

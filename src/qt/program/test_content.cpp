@@ -22,15 +22,15 @@ TestContent testContent(const content_set::ContentSet& set) {
     // Otgowor(0): its caption and one flag a number up to 41, "1" for an explained item.
     std::vector<std::string> flags{"Ima li obqsneniq"};
     for (int n = 1; n <= layout::kExplanationFlagCount; ++n) {
-        const bool raised = n <= static_cast<int>(set.slots.size()) && set.slots[n - 1].explained;
+        const bool raised = n <= static_cast<int>(set.itemSlots.size()) && set.itemSlots[n - 1].explained;
         flags.push_back(raised ? "1" : "0");
     }
     content.Otgowor[kExplanationFlags] = flags;
 
     test.pictures.siteAddress = set.siteAddress;
-    for (int n = 1; n <= layout::kItemSlots && n <= static_cast<int>(set.slots.size()); ++n) {
-        content.Otgowor[n] = set.slots[n - 1].explanation;
-        test.pictures.hasPicture[n] = !set.slots[n - 1].picture.empty();
+    for (int n = 1; n <= layout::kItemSlots && n <= static_cast<int>(set.itemSlots.size()); ++n) {
+        content.Otgowor[n] = set.itemSlots[n - 1].explanation;
+        test.pictures.hasPicture[n] = !set.itemSlots[n - 1].picture.empty();
     }
     for (const std::string& line : set.instruction) {
         content.Ukazanie += line + "\r\n";

@@ -1,6 +1,7 @@
 #include "forms/main/miv.h"
 
 #include "forms/colour/cwiat.h"
+#include "layout_limits.h"
 
 #include <algorithm>
 #include <string>
@@ -81,8 +82,8 @@ void MIV::designControls() {
     Prowerka[kVerdictBox].setVisible(false);
     Prowerka[kVerdictBox].readOnly = true;
 
-    Grafika[kThumbnail].setGeometry({120, 4680, 1575, 1335});
-    Grafika[kBlankBox].setGeometry({120, 5760, 1575, 1335});
+    Grafika[kThumbnail].setGeometry({120, 4680, layout::kThumbnailWidth, layout::kThumbnailHeight});
+    Grafika[kBlankBox].setGeometry({120, 5760, layout::kThumbnailWidth, layout::kThumbnailHeight});
     Grafika[kBlankBox].setVisible(false);
 
     for (ItemList& list : dum_N) {

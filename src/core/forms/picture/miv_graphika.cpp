@@ -16,11 +16,11 @@ MIV_Graphika::MIV_Graphika() : MIV_Graphika(PictureSet::builtIn()) {}
 
 MIV_Graphika::MIV_Graphika(const PictureSet& pictures) {
     window.setCaption(pictures.siteAddress + " - MIV picture");
-    window.setClientSize(1695, 1815);
+    window.setClientSize(layout::kPictureBoxWidth, layout::kPictureBoxHeight);
 
-    Graphika[kDisplayBox].setGeometry({0, 0, 1695, 1815});
+    Graphika[kDisplayBox].setGeometry({0, 0, layout::kPictureBoxWidth, layout::kPictureBoxHeight});
     for (int k = 1; k <= layout::kItemSlots; ++k) {
-        Graphika[k].setGeometry({0, 0, 1695, 1815});
+        Graphika[k].setGeometry({0, 0, layout::kPictureBoxWidth, layout::kPictureBoxHeight});
         Graphika[k].setVisible(false);
         Graphika[k].setPicture(pictures.hasPicture[k] ? k : 0);
     }
