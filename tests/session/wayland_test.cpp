@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "forms/colour/cwiat.h"
+#include "layout_limits.h"
 #include "shown_main_window.h"
 #include "views/colour_window_view.h"
 #include "views/picture_window_view.h"
@@ -36,6 +37,9 @@ bool weHaveInput() {
 
 // How long the tests wait for weston's answers at most: the machine may be busy.
 constexpr int kPatience = 20000;
+// The picture window's client area is its display box, 1695 x 1815 twips: 113 x 121 pixels.
+constexpr QSize kPictureWindowSize(layout::kPictureBoxWidth / layout::kTwipsPerPixel,
+                                   layout::kPictureBoxHeight / layout::kTwipsPerPixel);
 
 // Lets weston map, configure and show a window.
 void settle(QWidget* window) {
@@ -186,7 +190,7 @@ TEST_F(UnderWeston, ThePictureWindowOpensClosesAndReopensAtItsSize) {
         SCOPED_TRACE(opening);
         PictureWindowView* window = openPicture();
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->size(), QSize(120, 138));  // 1795 x 2065 twips
+        EXPECT_EQ(window->size(), kPictureWindowSize);
         EXPECT_TRUE(placeOnScreen(screenshot(), window).has_value());
         window->close();  // the close box: hidden until the next click
         EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, kPatience));
@@ -213,7 +217,7 @@ TEST_F(UnderWeston, AMaximiseRequestLeavesEveryWindowAtItsSizeAndTheProgramRunni
     QTest::qWait(500);
     PictureWindowView* reopened = openPicture();
     ASSERT_NE(reopened, nullptr);
-    expectHeldAtItsSize(reopened, QSize(120, 138));
+    expectHeldAtItsSize(reopened, kPictureWindowSize);
 }
 
 TEST_F(UnderWeston, KeysReachTheActiveWindow) {
@@ -276,14 +280,14 @@ TEST_F(UnderWeston, TheTitleBarsMaximiseButtonAndADoubleClickLeaveTheWindows) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !placeOnScreen(screenshot(), picture); }, kPatience));
     clickAt(placeOf(view.get()) + view->thumbnail()->mapTo(view.get(), QPoint(20, 20)));
     settle(picture);
-    expectHeldAtItsSize(picture, QSize(120, 138));
+    expectHeldAtItsSize(picture, kPictureWindowSize);
 
     // Closed by its close box and opened again, the picture window keeps its size.
     clickAt(titleSpot(placeOf(picture), picture, TitleSpot::Close));
     ASSERT_TRUE(QTest::qWaitFor([picture] { return !picture->isVisible(); }, kPatience));
     QTest::mouseClick(view->thumbnail(), Qt::LeftButton);
     settle(picture);
-    expectHeldAtItsSize(picture, QSize(120, 138));
+    expectHeldAtItsSize(picture, kPictureWindowSize);
 }
 
 // A point of the main window's right list, or of its text box, that the picture window does not
@@ -326,7 +330,7 @@ TEST_F(UnderWeston, ASecondClickOnTheThumbnailBringsThePictureWindowForward) {
                                     kPatience));
         settle(picture);
         EXPECT_TRUE(placeOnScreen(screenshot(), picture).has_value());
-        EXPECT_EQ(picture->size(), QSize(120, 138));
+        EXPECT_EQ(picture->size(), kPictureWindowSize);
     }
 }
 
