@@ -90,10 +90,18 @@ HostileCase pictureCase(std::string name, std::string bytes, std::string message
                 std::move(message)};
 }
 
+// A packed test t.miv of the members that MEMBERS makes, when its case runs: a bomb's megabytes
+// are made for its one case, not for the list of every case that each test process holds.
+HostileCase zipCase(std::string name, std::function<std::vector<Member>()> members,
+                    std::string message) {
+    return {std::move(name), [members](const fs::path& dir) { writeZip(dir / "t.miv", members()); },
+            "t.miv", "t.miv" + std::move(message)};
+}
+
 // A packed test t.miv of MEMBERS.
 HostileCase zipCase(std::string name, std::vector<Member> members, std::string message) {
-    return {std::move(name), [members](const fs::path& dir) { writeZip(dir / "t.miv", members); },
-            "t.miv", "t.miv" + std::move(message)};
+    return zipCase(
+        std::move(name), [members] { return members; }, std::move(message));
 }
 
 const Member kMimetype{"mimetype", "application/x-miv-test", true};
@@ -319,16 +327,24 @@ std::vector<HostileCase> packedCases() {
         tooMany.push_back({"pictures/" + std::to_string(i) + ".jpg", kPicture});
     }
     return {
-        zipCase("ZipBombContent",
-                {kMimetype, {"content.toml", kHeader + std::string(3 * 1024 * 1024, ' ')}},
-                ":content.toml:1:1: the content set file is larger than 2 MiB"),
-        zipCase("ZipBombPicture",
-                {kMimetype,
-                 {"content.toml", content},
-                 {"pictures/p.jpg", kPicture + std::string(2 * 1024 * 1024, '\0')}},
-                ":content.toml:14:11: item 1: the picture file \"pictures/p.jpg\" unpacks to "
-                "more than 100 times its packed size, which no picture or text does (a zip "
-                "bomb?)"),
+        zipCase(
+            "ZipBombContent",
+            [] {
+                return std::vector<Member>{
+                    kMimetype, {"content.toml", kHeader + std::string(3 * 1024 * 1024, ' ')}};
+            },
+            ":content.toml:1:1: the content set file is larger than 2 MiB"),
+        zipCase(
+            "ZipBombPicture",
+            [content] {
+                return std::vector<Member>{
+                    kMimetype,
+                    {"content.toml", content},
+                    {"pictures/p.jpg", kPicture + std::string(2 * 1024 * 1024, '\0')}};
+            },
+            ":content.toml:14:11: item 1: the picture file \"pictures/p.jpg\" unpacks to "
+            "more than 100 times its packed size, which no picture or text does (a zip "
+            "bomb?)"),
         zipCase("ZipPathTraversal", {kMimetype, {"content.toml", content}, {"../evil", "x"}},
                 ":1:1: the member \"../evil\" leaves the test's folder (\"..\"); name a file "
                 "inside it"),
