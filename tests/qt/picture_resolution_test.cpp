@@ -1,15 +1,17 @@
 // At the normal scale the picture boxes read the normal pictures only: the 2x pictures for
-// high-DPI screens cost nothing here, not one decode.
+// high-DPI screens cost nothing here, not one decode; the first frame decodes none at all.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QStringList>
 
 #include "qt_printers.h"
 #include "shown_main_window.h"
 #include "views/main_window_view.h"
 #include "widgets/picture_view.h"
+#include "widgets/start_picture.h"
 
 namespace miv::qt {
 namespace {
@@ -23,7 +25,7 @@ bool anyFor2x(const QStringList& resources) {
     return false;
 }
 
-TEST(PicturesAtTheNormalScale, TheFirstFrameDecodesTheThumbnailsNormalPictureOnly) {
+TEST(PicturesAtTheNormalScale, TheFirstFrameDecodesNoPicture) {
     const qsizetype before = decodedPictureResources().size();
     const ShownMainWindow shown;
     ASSERT_EQ(shown.view->devicePixelRatio(), 1.0);
@@ -31,15 +33,27 @@ TEST(PicturesAtTheNormalScale, TheFirstFrameDecodesTheThumbnailsNormalPictureOnl
     const QImage frame = shown.view->grab().toImage();
     ASSERT_FALSE(frame.isNull());
 
-    const QStringList& decoded = decodedPictureResources();
-    EXPECT_TRUE(decoded.contains(QStringLiteral(":/pictures/22.jpg")))
-        << decoded.join(' ').toStdString();
-    for (qsizetype i = before; i < decoded.size(); ++i) {
-        EXPECT_EQ(decoded[i], QStringLiteral(":/pictures/22.jpg"));  // at most this one, once
-    }
-    EXPECT_FALSE(anyFor2x(decoded)) << decoded.join(' ').toStdString();
-    // Not even registered: their resource pages stay out of the start's memory.
+    // The thumbnail's picture at start is built in decoded.
+    EXPECT_EQ(decodedPictureResources().size(), before)
+        << decodedPictureResources().join(' ').toStdString();
+    // The 2x pictures are not even registered: their resource pages stay out of the start's memory.
     EXPECT_FALSE(QFile::exists(QStringLiteral(":/pictures/22@2x.jpg")));
+}
+
+// The built-in start picture is what the JPEG reader makes of the picture's file, pixel for pixel,
+// so that the first frame looks as it would with the file decoded; the other pictures are decoded.
+TEST(PicturesAtTheNormalScale, TheBuiltInStartPictureIsTheDecodedFile) {
+    ASSERT_EQ(kStartPicture.number, 22);
+    QImageReader reader(QStringLiteral(":/pictures/22.jpg"), "jpg");
+    const QImage decoded = reader.read();
+    ASSERT_FALSE(decoded.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(pictureImage(22, 1.0), decoded);
+    EXPECT_EQ(pictureImage(22, 1.0).format(), decoded.format());
+
+    const qsizetype before = decodedPictureResources().size();
+    EXPECT_EQ(pictureImage(21, 1.0).size(), QSize(160, 120));
+    EXPECT_EQ(decodedPictureResources().mid(before),
+              QStringList{QStringLiteral(":/pictures/21.jpg")});
 }
 
 TEST(PicturesAtTheNormalScale, ARatioOfOneReadsTheNormalFileAtItsOwnPixelSize) {

@@ -9,6 +9,8 @@
 #include <QResource>
 #include <cstddef>
 
+#include "widgets/start_picture.h"
+
 namespace miv::qt {
 
 // The 2x pictures as a binary resource (src/qt/CMakeLists.txt); no bytes when the set has none.
@@ -45,9 +47,18 @@ bool isHighDensity(qreal devicePixelRatio) {
     return devicePixelRatio > 1.0;
 }
 
+// The start picture's pixels as they were built in: no decoder, no copy.
+QImage builtInStartPicture() {
+    return QImage(kStartPicture.pixels, kStartPicture.width, kStartPicture.height,
+                  kStartPicture.bytesPerLine, kStartPicture.format);
+}
+
 QImage decode(PictureId id, qreal devicePixelRatio) {
     const std::optional<PictureFiles>& files = pictureFiles();
     if (!files) {
+        if (id == kStartPicture.number && !isHighDensity(devicePixelRatio)) {
+            return builtInStartPicture();
+        }
         const QString resource = pictureResource(id, devicePixelRatio);
         decodedResources().append(resource);
         return decode(QImageReader(resource, "jpg"));

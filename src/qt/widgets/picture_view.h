@@ -16,7 +16,8 @@ namespace miv::qt {
 // time it is asked for; a null image for "no picture" and for an id without a picture. Up to a
 // ratio of 1 it is :/pictures/N.jpg; above 1 it is the same drawing at twice the resolution,
 // :/pictures/N@2x.jpg, whose device pixel ratio 2 gives it the same size in device-independent
-// pixels.
+// pixels. The normal picture that the thumbnail shows at start is built in decoded
+// (widgets/start_picture.h): the first frame decodes nothing.
 const QImage& pictureImage(PictureId id, qreal devicePixelRatio = 1.0);
 
 // Where the pictures come from when not from the built-in resources: a test opened at run time.
@@ -36,7 +37,7 @@ void readPicturesFrom(PictureFiles files);
 QString pictureResource(PictureId id, qreal devicePixelRatio);
 
 // The picture resources decoded so far, in the order of decoding, each once: what showing the
-// pictures has cost.
+// pictures has cost. The built-in start picture is not among them.
 const QStringList& decodedPictureResources();
 
 // A picture box: draws its picture unscaled from the top-left corner of its inner area, cut off at
