@@ -6,7 +6,8 @@
 #      and sizes.
 # x11: weston shows its output in a window on the session's X server, whose keys and pointer
 #      (xdotool) reach weston's clients. The window's id is in MIV_WESTON_WINDOW: xdotool's
-#      "mousemove --window $MIV_WESTON_WINDOW X Y" points at X, Y of weston's screen.
+#      "mousemove --window $MIV_WESTON_WINDOW X Y" points at X, Y of weston's screen (the wrapper
+#      has made weston's pointer follow the X pointer; see below).
 # weston's screen is 1024 x 768 on both.
 # weston runs with its debug extension, so that weston-screenshooter may take its picture.
 # A GoogleTest program asked only for its list of tests runs at once, without a session.
@@ -68,6 +69,15 @@ exec "$here/run_in_session.sh" bash -c '
             echo "weston'"'"'s window did not become the active one" >&2
             exit 1
         fi
+        # weston moves its pointer by the motions of the X pointer, counted from where the X
+        # pointer last entered its window, and puts it there at each entry. The entry that comes
+        # with the mapping of its window under the pointer is now and then lost at start-up: the
+        # pointer of weston then stays at the top-left corner of its screen and every motion
+        # lands off by as much, so that a click meant for a client goes to the background of
+        # weston. The pointer leaves the window (just past its bottom-right corner) and enters it
+        # again, at the middle of the screen.
+        xdotool mousemove --window "$MIV_WESTON_WINDOW" 1024 768 \
+            mousemove --window "$MIV_WESTON_WINDOW" 512 384
     fi
     export WAYLAND_DISPLAY=miv-weston QT_QPA_PLATFORM=wayland MIV_WESTON_BACKEND="$backend"
     "$@"

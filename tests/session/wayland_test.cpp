@@ -131,12 +131,31 @@ void xdotool(const QStringList& arguments) {
         << "xdotool " << arguments.join(' ').toStdString();
 }
 
-// Clicks at a point of weston's screen (its window on the X server is MIV_WESTON_WINDOW), once the
-// pointer has rested there a moment.
-void clickAt(QPoint point, int clicks = 1) {
+// Puts the pointer on a point of weston's screen (its window on the X server is
+// MIV_WESTON_WINDOW; run_in_weston.sh has put weston's pointer where the X pointer is).
+void pointAt(QPoint point) {
     xdotool({"mousemove", "--window", qEnvironmentVariable("MIV_WESTON_WINDOW"),
-             QString::number(point.x()), QString::number(point.y()), "sleep", "0.2", "click",
-             "--repeat", QString::number(clicks), "--delay", "80", "1"});
+             QString::number(point.x()), QString::number(point.y())});
+}
+
+void clickHere(int clicks = 1) {
+    xdotool({"click", "--repeat", QString::number(clicks), "--delay", "80", "1"});
+}
+
+// Clicks at a point of weston's screen, once the pointer has rested there a moment.
+void clickAt(QPoint point, int clicks = 1) {
+    pointAt(point);
+    QTest::qWait(200);
+    clickHere(clicks);
+}
+
+// Clicks the widget at a point of weston's screen, once the program has the pointer over it: a
+// click that weston gives to another surface would go unseen.
+void clickOn(QWidget* widget, QPoint point) {
+    pointAt(point);
+    ASSERT_TRUE(QTest::qWaitFor([widget] { return widget->underMouse(); }, kPatience))
+        << "the pointer did not reach " << widget->metaObject()->className();
+    clickHere();
 }
 
 // Where the window shows on the screen now; fails the test when it does not show whole.
@@ -278,7 +297,8 @@ TEST_F(UnderWeston, TheTitleBarsMaximiseButtonAndADoubleClickLeaveTheWindows) {
     // it shows again at the next click on the thumbnail.
     clickAt(titleSpot(placeOf(picture), picture, TitleSpot::Minimise));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !placeOnScreen(screenshot(), picture); }, kPatience));
-    clickAt(placeOf(view.get()) + view->thumbnail()->mapTo(view.get(), QPoint(20, 20)));
+    clickOn(view->thumbnail(),
+            placeOf(view.get()) + view->thumbnail()->mapTo(view.get(), QPoint(20, 20)));
     settle(picture);
     expectHeldAtItsSize(picture, kPictureWindowSize);
 
@@ -310,15 +330,9 @@ TEST_F(UnderWeston, ASecondClickOnTheThumbnailBringsThePictureWindowForward) {
     if (!weHaveInput()) {
         GTEST_SKIP() << "no pointer on the headless back end";
     }
-    // Known open fault: in a loaded run the first click on the thumbnail at times shows no picture
-    // window within the test's patience (docs/wayland.md). Run with MIV_WESTON_THUMBNAIL=1 while it
-    // is looked into; every other test here runs always.
-    if (qEnvironmentVariable("MIV_WESTON_THUMBNAIL") != QStringLiteral("1")) {
-        GTEST_SKIP() << "the first thumbnail click under weston is under investigation";
-    }
     const QPoint main = placeOf(view.get());
     const QPoint thumbnail = main + view->thumbnail()->mapTo(view.get(), QPoint(20, 20));
-    clickAt(thumbnail);
+    clickOn(view->thumbnail(), thumbnail);
     PictureWindowView* picture = view->pictureWindow();  // made, hidden, at start-up
     ASSERT_NE(picture, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([picture] { return picture->isVisible(); }, kPatience));
@@ -331,7 +345,7 @@ TEST_F(UnderWeston, ASecondClickOnTheThumbnailBringsThePictureWindowForward) {
         clickAt(uncoveredPointOfMainWindow(main, view.get(), picture));
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); },
                                     kPatience));
-        clickAt(thumbnail);
+        clickOn(view->thumbnail(), thumbnail);
         EXPECT_TRUE(QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; },
                                     kPatience));
         settle(picture);
