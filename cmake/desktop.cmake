@@ -13,26 +13,31 @@ set(MIV_PROGRAM "${MIV_SET_PROGRAM}")
 
 # Debian's hardening for the program as released (the option HARDENING).
 if(HARDENING)
-    foreach(target miv_core miv_qt miv)
+    foreach(target miv_core miv_qt miv miv_player)
         # -U first: some compilers (Ubuntu's) already define it, and a redefinition warns.
         target_compile_options(${target} PRIVATE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2
                                                  -fstack-protector-strong)
     endforeach()
     target_link_options(miv PRIVATE -Wl,-z,relro,-z,now)
+    target_link_options(miv_player PRIVATE -Wl,-z,relro,-z,now)
 endif()
 
 include(GNUInstallDirs)
 install(TARGETS miv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS miv_player RUNTIME DESTINATION ${MIV_PLAYER_INSTALL_DIR})
 # A stripping install (`cmake --install --strip`, CPack) also drops the compilers' version
 # strings, which strip keeps and the program never reads.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${MIV_PROGRAM}\"
-            RESULT_VARIABLE result)
-        if(NOT result EQUAL 0)
-            message(FATAL_ERROR \"objcopy --remove-section=.comment failed\")
-        endif()
+        foreach(file \"${CMAKE_INSTALL_BINDIR}/${MIV_PROGRAM}\"
+                     \"${MIV_PLAYER_INSTALL_DIR}/${MIV_PLAYER_FILE}\")
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
+                RESULT_VARIABLE result)
+            if(NOT result EQUAL 0)
+                message(FATAL_ERROR \"objcopy --remove-section=.comment failed on \${file}\")
+            endif()
+        endforeach()
     endif()")
 if(MIV_CONTENT_SET_BUILT_IN)
     install(FILES assets/miv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications

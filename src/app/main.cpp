@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "start_program.h"
+#include "player_launch.h"
 #include "teacher_commands.h"
 #include "texts.h"
 
@@ -21,12 +21,13 @@ std::string programName(const char* path) {
 
 int main(int argc, char* argv[]) {
     using miv::app::CommandLine;
+    const char* startedAs = argc > 0 && argv[0] != nullptr ? argv[0] : "miv";
     if (argc <= 1) {
-        return miv::app::startProgram(argc, argv, std::string());  // the built-in test
+        return miv::app::startPlayer(startedAs, std::string(), {});  // the built-in test
     }
     const CommandLine line =
         miv::app::readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    const miv::app::Texts texts = miv::app::Texts::fromEnvironment(programName(argv[0]));
+    const miv::app::Texts texts = miv::app::Texts::fromEnvironment(programName(startedAs));
     switch (line.action) {
         case CommandLine::Action::Help:
             std::fputs(texts.help().c_str(), stdout);
@@ -45,13 +46,6 @@ int main(int argc, char* argv[]) {
             break;
     }
     // The toolkit sees the program's name and its own options only.
-    std::vector<char*> toolkitArguments{argv[0]};
-    std::vector<std::string> kept = line.toolkitArguments;
-    for (std::string& argument : kept) {
-        toolkitArguments.push_back(argument.data());
-    }
-    toolkitArguments.push_back(nullptr);
-    const int toolkitCount = static_cast<int>(toolkitArguments.size()) - 1;
-    return miv::app::startProgram(toolkitCount, toolkitArguments.data(),
-                                  line.tests.empty() ? std::string() : line.tests.front());
+    return miv::app::startPlayer(startedAs, line.tests.empty() ? std::string() : line.tests.front(),
+                                 line.toolkitArguments);
 }

@@ -319,15 +319,24 @@ TEST_F(Packing, WritesNothingForABrokenFolderAndKeepsAnExistingFile) {
 
 // Started without a test the program loads the libraries it loaded before test files came:
 // libzip is loaded only when a packed test is read (src/app/libzip_on_demand.cpp).
-TEST(StartUp, NeedsNoLibzip) {
-    const fs::path listing = fs::path(MIV_WORK_DIR) / "needed.txt";
-    fs::create_directories(listing.parent_path());
-    const std::string command =
-        "readelf -d " + quoted(MIV_PROGRAM) + " > " + quoted(listing.string());
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string needed = readAll(listing);
-    EXPECT_NE(needed.find("libQt6Widgets"), std::string::npos) << needed;
-    EXPECT_EQ(needed.find("libzip"), std::string::npos) << needed;
+// The libraries each of the program's two executables loads when it starts: the launcher, which
+// checks and packs tests, none of Qt's; the player Qt's; neither libzip, loaded when a packed
+// test is read.
+// A libzip function the reader comes to call that libzip_on_demand.cpp misses brings libzip back.
+TEST(StartUp, LoadsQtOnlyForThePlayerAndLibzipOnlyWhenAsked) {
+    const auto neededLibraries = [](const std::string& file) {
+        const fs::path listing = fs::path(MIV_WORK_DIR) / "needed.txt";
+        fs::create_directories(listing.parent_path());
+        const std::string command = "readelf -d " + quoted(file) + " > " + quoted(listing.string());
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return readAll(listing);
+    };
+    const std::string launcher = neededLibraries(MIV_PROGRAM);
+    EXPECT_EQ(launcher.find("libQt6"), std::string::npos) << launcher;
+    EXPECT_EQ(launcher.find("libzip"), std::string::npos) << launcher;
+    const std::string player = neededLibraries(MIV_PLAYER);
+    EXPECT_NE(player.find("libQt6Widgets"), std::string::npos) << player;
+    EXPECT_EQ(player.find("libzip"), std::string::npos) << player;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-# Installs a build tree into an empty prefix and checks that exactly the program, its desktop
-# entry, its icons, the test file's media type and icon, its AppStream metainfo, its manual
-# pages and its copyright and changelog land there, at the places desktops and Debian look for
-# them, and that each theme icon has the size its folder names.
+# Installs a build tree into an empty prefix and checks that exactly the program (its launcher
+# and its player module), its desktop entry, its icons, the test file's media type and icon, its
+# AppStream metainfo, its manual pages and its copyright and changelog land there, at the places
+# desktops and Debian look for them, and that each theme icon has the size its folder names.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P install_layout.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -13,6 +13,7 @@ endif()
 set(icon_sizes 16 22 24 32 48 64 128 256)
 set(expected
     bin/miv
+    ${LIBEXECDIR}/miv/miv-player
     share/applications/io.github.miv_bilki.miv.desktop
     share/doc/miv-bilki/changelog.gz
     share/doc/miv-bilki/copyright)

@@ -48,7 +48,8 @@ done
 [ -n "$window" ] || fail "no window titled '$title' after xdg-open"
 program_pid=$(xdotool getwindowpid "$window")
 program=$(readlink "/proc/$program_pid/exe")
-[ "$program" = "$work/prefix/bin/miv" ] || fail "the window belongs to $program"
+# The installed program miv hands a test to play to its player, which takes over its process.
+[ "$program" = "$work/prefix/libexec/miv/miv-player" ] || fail "the window belongs to $program"
 tr '\0' ' ' <"/proc/$program_pid/cmdline" | grep -q -- "$work/trees.miv" ||
     fail "the program was not given the file: $(tr '\0' ' ' <"/proc/$program_pid/cmdline")"
 echo "xdg-open $work/trees.miv: window '$title' of $program"

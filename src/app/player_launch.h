@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace miv::app {
+
+// Replaces this process with the player, the part of the program with the windows and the Qt
+// libraries: the built-in test for an empty TEST, or TEST, with the toolkit's own options. The
+// command line's other actions (--check, --pack, --help, --version) never start it, so that they
+// run without loading Qt. Returns only when the player cannot be started: 1, with a message.
+int startPlayer(const char* programName, const std::string& test,
+                const std::vector<std::string>& toolkitArguments);
+
+}  // namespace miv::app

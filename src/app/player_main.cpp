@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player: the application, the main form and its windows. The launcher (main.cpp) starts it as
+// `PLAYER [--test TEST] [toolkit options...]` once it has read the command line; without --test it
+// plays the built-in test.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "start_program.h"
+
+int main(int argc, char* argv[]) {
+    std::string test;
+    std::vector<char*> toolkitArguments{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (i == 1 && std::strcmp(argv[i], "--test") == 0 && i + 1 < argc) {
+            test = argv[++i];
+        } else {
+            toolkitArguments.push_back(argv[i]);
+        }
+    }
+    toolkitArguments.push_back(nullptr);
+    return miv::app::startProgram(static_cast<int>(toolkitArguments.size()) - 1,
+                                  toolkitArguments.data(), test);
+}
