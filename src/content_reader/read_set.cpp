@@ -531,7 +531,9 @@ class SetReader {
     void checkGradable() {
         const std::size_t items = itemCount_ + (leftCount_ - std::min(leftCount_, itemCount_));
         const std::size_t leftOver = rightCount_ - std::min(items, rightCount_);
-        if (items >= kGradingFactor * leftOver || unpairedRight_.empty()) {
+        // More right texts than grading counts have their message already.
+        if (items >= kGradingFactor * leftOver || unpairedRight_.empty() ||
+            rightCount_ > static_cast<std::size_t>(kMaxRightItems)) {
             return;
         }
         const std::size_t allowed = items / kGradingFactor;
