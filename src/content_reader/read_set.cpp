@@ -480,7 +480,6 @@ class SetReader {
                     addRight(value, owner, where);
                 }
             }
-            ++itemCount_;
             set_.itemSlots.push_back(readSlot(item, owner, number, true));
         }
     }
@@ -529,7 +528,7 @@ class SetReader {
     // over. The learner can pair until one list is empty: with more unpaired right texts than a
     // third of the items, the right texts left over always stay too many.
     void checkGradable() {
-        const std::size_t items = itemCount_ + (leftCount_ - std::min(leftCount_, itemCount_));
+        const std::size_t items = leftCount_;
         const std::size_t leftOver = rightCount_ - std::min(items, rightCount_);
         // More right texts than grading counts have their message already.
         if (items >= kGradingFactor * leftOver || unpairedRight_.empty() ||
@@ -702,7 +701,6 @@ class SetReader {
     ContentSet set_;
     UniqueTexts leftTexts_{true};
     UniqueTexts rightTexts_{false};
-    std::size_t itemCount_ = 0;
     std::size_t leftCount_ = 0;
     std::size_t rightCount_ = 0;
     std::vector<Position> unpairedRight_;
