@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "problem_list.h"
 #include "test_files.h"
 #include "test_reader.h"
 
@@ -111,6 +112,29 @@ TEST_F(AllProblemsTest, TheListIsBoundedAndSaysHowManyMore) {
               (dir_ / "set" / "content.toml").string() +
                   ":115:1: 20 more problems from here on are not listed; mend the ones above and "
                   "check again");
+}
+
+// Problems found against the file's order (the last first): the earliest 100 are kept, in file
+// order, a warning among them, and the line that counts the rest stands at the first left out.
+TEST(ProblemList, KeepsTheEarliestInFileOrderWhateverOrderTheyCome) {
+    content_set::ProblemList problems;
+    for (int line = 150; line >= 1; --line) {
+        if (line == 7) {
+            problems.warning({line, 2}, "w");
+        } else {
+            problems.error({line, 2}, "e" + std::to_string(line));
+        }
+    }
+    problems.error({7, 1}, "first on its line");
+    const auto list = problems.diagnostics("f");
+    ASSERT_EQ(list.size(), 101u);
+    EXPECT_EQ(list[6].message, "first on its line");
+    EXPECT_TRUE(list[7].warning);
+    EXPECT_EQ(list[99].line, 99);
+    EXPECT_EQ(content_set::format(list[100]),
+              "f:100:2: 51 more problems from here on are not listed; mend the ones above and "
+              "check again");
+    EXPECT_TRUE(problems.hasErrors());
 }
 
 // A folder whose name holds a line break and what looks like a place: its problem stays on one
