@@ -716,6 +716,12 @@ ContentSet readSet(const std::string& bytes, const TestSource& source, const Ope
     if (!root) {
         return {};
     }
+    if (root->members.empty()) {
+        // One line for an empty file, not one for every key it lacks.
+        problems.error({1, 1}, tr("the content set file holds no test: write the texts, the "
+                                  "items and their pictures in it, as docs/content-sets.md shows"));
+        return {};
+    }
     return SetReader(source, problems).read(*root, options);
 }
 

@@ -500,6 +500,11 @@ std::vector<HostileCase> mendingCases() {
          "t.miv",
          "t.miv:1:1: the member \"content.toml\" is in the packed test twice; a test holds each "
          "file once: pack it again from its folder"},
+        {"EmptyContentFile",
+         [](const fs::path& dir) { writeFile(dir / "set" / "content.toml", "# a test\n\n"); },
+         "set",
+         "set/content.toml:1:1: the content set file holds no test: write the texts, the items "
+         "and their pictures in it, as docs/content-sets.md shows"},
         setCase("KeyGivenTwice", item("Бук", "Fagus sylvatica") + "left = \"Бук\"\n",
                 "14:1: item 1: \"left\" is given twice (first on line 12); keep one of them"),
         setCase("OpeningQuoteMissing", "[[item]]\nleft = Бук\"\nright = \"Fagus\"\n",
