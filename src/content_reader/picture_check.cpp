@@ -29,8 +29,9 @@ std::string kindError(const std::string& bytes, const jpeg::Info& info, const st
         return tr("{1} is not a JPEG picture; save it as a baseline JPEG", {file});
     }
     if (!info.error.empty()) {
+        // The header reader's words ("segment runs past the end"), which po/bg.po translates too.
         return tr("{1} is a broken JPEG picture ({2}); save it again as a baseline JPEG",
-                  {file, info.error});
+                  {file, tr(info.error.c_str())});
     }
     if (!info.baseline && !info.progressive && !info.otherFrame) {
         return tr(
