@@ -6,7 +6,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 usage="Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]"
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 libzip-dev)
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 libzip-dev
+    libicu-dev)  # the test reader: libzip for packed tests, ICU for the texts' normal form
 if [ "${1:-}" = --tests ]; then
     # The test suites, the package checks, and the picture and icon tools the test build compiles.
     packages+=(googletest libgtest-dev valgrind desktop-file-utils appstream lintian dpkg-dev

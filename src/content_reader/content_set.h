@@ -2,7 +2,6 @@
 // item number, checked against the limits of the program's layout.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,9 @@ using miv::layout::kMaxPictureHeight;
 using miv::layout::kMaxPictureWidth;
 inline constexpr int kMaxRightItems = miv::layout::kMaxRightItems;
 inline constexpr int kGradingFactor = miv::layout::kGradingFactor;
+using miv::layout::kMaxWindowWidth;
+using miv::layout::kMinListWidth;
+using miv::layout::kMinWindowWidth;
 
 // What a learner sees of a picture, in pixels: the thumbnail's and the picture window's boxes.
 inline constexpr int kThumbnailWidth = miv::layout::kThumbnailWidth / kTwipsPerPixel;
@@ -31,17 +33,6 @@ inline constexpr int kPictureBoxHeight = miv::layout::kPictureBoxHeight / kTwips
 struct Position {
     int line = 1;
     int column = 1;
-};
-
-// A broken set: the message names the item, the position says where.
-class SetError : public std::runtime_error {
-  public:
-    SetError(Position where, const std::string& message)
-        : std::runtime_error(message), where_(where) {}
-    Position where() const { return where_; }
-
-  private:
-    Position where_;
 };
 
 // One item number's data: the explanation lines, the explanation flag, and the picture (empty for

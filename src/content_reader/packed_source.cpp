@@ -9,6 +9,8 @@
 
 #include <set>
 
+#include "i18n.h"
+#include "problem_list.h"
 #include "reader_limits.h"
 #include "source_kinds.h"
 #include "test_reader.h"
@@ -17,6 +19,8 @@
 namespace content_set {
 namespace {
 
+using miv::i18n::tr;
+
 using Status = MemberRead::Status;
 
 struct ZipCloser {
@@ -24,53 +28,83 @@ struct ZipCloser {
 };
 using Archive = std::unique_ptr<zip_t, ZipCloser>;
 
-std::string libzipWords(zip_error_t* error) {
-    const std::string words = zip_error_strerror(error);
-    zip_error_fini(error);
-    return words;
+// What is wrong with a damaged archive, in our words, from libzip's error code.
+std::string damage(int code) {
+    switch (code) {
+        case ZIP_ER_NOZIP:
+            return tr("its table of contents is missing");
+        case ZIP_ER_INCONS:
+            return tr("its table of contents does not match its members");
+        case ZIP_ER_CRC:
+            return tr("a checksum does not match its data");
+        case ZIP_ER_READ:
+        case ZIP_ER_EOF:
+        case ZIP_ER_SEEK:
+            return tr("it is cut short");
+        case ZIP_ER_MULTIDISK:
+            return tr("it is split over several files");
+        case ZIP_ER_COMPNOTSUPP:
+        case ZIP_ER_ENCRNOTSUPP:
+            return tr("it is packed in a way this program cannot unpack");
+        default:
+            return tr("its structure is broken");
+    }
+}
+
+std::string damagedTest(int code) {
+    return tr(
+        "a damaged packed test: it starts as a zip archive but cannot be read as one ({1}); "
+        "pack the test again from its folder",
+        {damage(code)});
 }
 
 // Why the member I cannot be part of a test, or an empty text.
 std::string memberProblem(zip_t* archive, zip_uint64_t i, std::set<std::string>& names) {
     const char* raw = zip_get_name(archive, i, ZIP_FL_ENC_RAW);
     if (raw == nullptr) {
-        return "member " + std::to_string(i + 1) + " has no name";
+        return tr("member {1} has no name; pack the test again from its folder",
+                  {std::to_string(i + 1)});
     }
     const std::string name = raw;
-    try {
-        checkFileText(name);
-    } catch (const SetError&) {
-        return "the name of member " + std::to_string(i + 1) +
-               " is not UTF-8 text or holds a control character";
+    ProblemList unused;
+    if (!checkFileText(name, unused) || name.find_first_of("\t\n") != std::string::npos) {
+        return tr(
+            "the name of member {1} is not UTF-8 text or holds a control character; pack "
+            "the test again from its folder",
+            {std::to_string(i + 1)});
     }
+    const std::string member = tr("the member \"{1}\"", {name});
     std::string problem;
     const bool folder = !name.empty() && name.back() == '/';
-    const std::string path = memberPath(folder ? name.substr(0, name.size() - 1) : name, problem);
+    const std::string path =
+        memberPath(folder ? name.substr(0, name.size() - 1) : name, member, problem);
     if (path.empty()) {
-        return "the member \"" + name + "\" " + problem;
+        return problem;
     }
     if (!names.insert(path).second) {
-        return "the member \"" + name + "\" is in the archive twice";
+        return tr(
+            "{1} is in the packed test twice; a test holds each file once: pack it again "
+            "from its folder",
+            {member});
     }
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(archive, i, 0, &system, &attributes) == 0 &&
         system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK) {
-        return "the member \"" + name + "\" is a symbolic link; a test holds plain files only";
+        return tr("{1} is a symbolic link; a test holds plain files only", {member});
     }
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(archive, i, 0, &stat) != 0) {
-        return "the member \"" + name + "\" cannot be read";
+        return tr("{1} cannot be read; pack the test again from its folder", {member});
     }
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
-        return "the member \"" + name + "\" is encrypted; a test is packed without a password";
+        return tr("{1} is encrypted; a test is packed without a password", {member});
     }
     if ((stat.valid & ZIP_STAT_COMP_METHOD) &&
         !zip_compression_method_supported(static_cast<zip_int32_t>(stat.comp_method), 0)) {
-        return "the member \"" + name +
-               "\" is packed in a way this program cannot unpack; "
-               "pack it stored or deflated";
+        return tr("{1} is packed in a way this program cannot unpack; pack it stored or deflated",
+                  {member});
     }
     return "";
 }
@@ -82,22 +116,21 @@ class PackedSource : public TestSource {
 
     // Opens the archive from the bytes; an empty text, or why it cannot be a test.
     std::string open() {
-        zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
-        if (source == nullptr) {
-            return "cannot be opened (" + libzipWords(&error) + ")";
+        int code = 0;
+        archive_.reset(openArchive(ZIP_CHECKCONS, code));
+        const bool twice = !archive_ && code == ZIP_ER_EXISTS;
+        if (twice) {
+            // Two members of one name: opened again without the consistency check, the list of
+            // members below names the one given twice.
+            archive_.reset(openArchive(0, code));
         }
-        archive_.reset(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
         if (!archive_) {
-            zip_source_free(source);
-            return "is not a zip archive that can be read (" + libzipWords(&error) + ")";
+            return damagedTest(code);
         }
-        zip_error_fini(&error);
         const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
         if (count < 0 || static_cast<zip_uint64_t>(count) > kMaxMembers) {
-            return "has " + std::to_string(count) + " members; a test has at most " +
-                   std::to_string(kMaxMembers);
+            return tr("has {1} members; a test has at most {2}",
+                      {std::to_string(count), std::to_string(kMaxMembers)});
         }
         std::set<std::string> names;
         for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
@@ -105,6 +138,9 @@ class PackedSource : public TestSource {
             if (!problem.empty()) {
                 return problem;
             }
+        }
+        if (twice) {
+            return damagedTest(ZIP_ER_INCONS);
         }
         return checkMediaType();
     }
@@ -125,7 +161,7 @@ class PackedSource : public TestSource {
         zip_file_t* file = zip_fopen_index(archive_.get(), static_cast<zip_uint64_t>(index), 0);
         if (file == nullptr) {
             result.status = Status::broken;
-            result.detail = zip_strerror(archive_.get());
+            result.detail = damage(zip_error_code_zip(zip_get_error(archive_.get())));
             return result;
         }
         char buffer[65536];
@@ -135,14 +171,14 @@ class PackedSource : public TestSource {
         }
         if (got < 0) {
             result.status = Status::broken;
-            result.detail = zip_file_strerror(file);
+            result.detail = damage(zip_error_code_zip(zip_file_get_error(file)));
         } else if (result.bytes.size() > limit) {
             result.status = Status::tooLarge;
         } else if ((stat.valid & ZIP_STAT_SIZE) && stat.size != result.bytes.size()) {
             // Read to its end without trusting the declared size, which turns out false.
             result.status = Status::broken;
-            result.detail = "it declares " + std::to_string(stat.size) +
-                            " bytes unpacked but holds " + std::to_string(result.bytes.size());
+            result.detail = tr("it declares {1} bytes unpacked but holds {2}",
+                               {std::to_string(stat.size), std::to_string(result.bytes.size())});
         } else if (result.bytes.size() > kRatioFreeBytes && (stat.valid & ZIP_STAT_COMP_SIZE) &&
                    result.bytes.size() / kMaxPackingRatio > stat.comp_size) {
             result.status = Status::tooPacked;
@@ -159,6 +195,21 @@ class PackedSource : public TestSource {
     std::string shownName(const std::string& name) const override { return path_ + ":" + name; }
 
   private:
+    // The archive from the bytes, or null and libzip's error code in CODE.
+    zip_t* openArchive(int flags, int& code) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
+        zip_t* archive =
+            source ? zip_open_from_source(source, ZIP_RDONLY | flags, &error) : nullptr;
+        if (archive == nullptr && source != nullptr) {
+            zip_source_free(source);
+        }
+        code = zip_error_code_zip(&error);
+        zip_error_fini(&error);
+        return archive;
+    }
+
     std::string checkMediaType() const {
         const MemberRead type = read("mimetype", kMediaType.size());
         if (type.status == Status::missing ||
@@ -166,10 +217,12 @@ class PackedSource : public TestSource {
             return "";
         }
         if (type.status == Status::read) {
-            return "holds another kind of document (its mimetype member says \"" + type.bytes +
-                   "\", not \"" + std::string(kMediaType) + "\")";
+            return tr(
+                "holds another kind of document (its mimetype member says \"{1}\", not "
+                "\"{2}\"); it is no test",
+                {type.bytes, std::string(kMediaType)});
         }
-        return "has a mimetype member that " + readFailure(type, kMediaType.size());
+        return readFailure(type, kMediaType.size(), tr("its member \"mimetype\""));
     }
 
     std::string path_;

@@ -1,10 +1,13 @@
 #include "picture_check.h"
 
 #include "content_set.h"
+#include "i18n.h"
 #include "jpeg_markers.h"
 
 namespace content_set {
 namespace {
+
+using miv::i18n::tr;
 
 std::string size(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
@@ -18,32 +21,45 @@ bool endsItsScan(const std::string& bytes) {
     return scan != std::string::npos && end != std::string::npos && end > scan;
 }
 
-std::string kindError(const std::string& bytes, const jpeg::Info& info) {
+std::string kindError(const std::string& bytes, const jpeg::Info& info, const std::string& file) {
     if (bytes.compare(0, 4, "\x89PNG") == 0) {
-        return "is a PNG picture, not a JPEG; save it as a baseline JPEG";
+        return tr("{1} is a PNG picture, not a JPEG; save it as a baseline JPEG", {file});
     }
     if (!info.soi) {
-        return "is not a JPEG picture";
+        return tr("{1} is not a JPEG picture; save it as a baseline JPEG", {file});
     }
     if (!info.error.empty()) {
-        return "is a broken JPEG picture (" + info.error + ")";
+        // The header reader's words ("segment runs past the end"), which po/bg.po translates too.
+        return tr("{1} is a broken JPEG picture ({2}); save it again as a baseline JPEG",
+                  {file, tr(info.error.c_str())});
     }
     if (!info.baseline && !info.progressive && !info.otherFrame) {
-        return "is a broken JPEG picture (no frame header before its picture data)";
+        return tr(
+            "{1} is a broken JPEG picture (no frame header before its picture data); save "
+            "it again as a baseline JPEG",
+            {file});
     }
     if (info.progressive) {
-        return "is a progressive JPEG; save it as a baseline JPEG";
+        return tr("{1} is a progressive JPEG; save it as a baseline JPEG", {file});
     }
     if (!info.baseline || info.otherFrame || info.precision != 8) {
-        return "is not a baseline JPEG; save it as a baseline JPEG";
+        return tr("{1} is not a baseline JPEG; save it as a baseline JPEG", {file});
+    }
+    if (info.components == 1) {
+        return tr(
+            "{1} is a grey JPEG (1 colour component); save it as a colour (RGB) baseline "
+            "JPEG",
+            {file});
+    }
+    if (info.components == 4) {
+        return tr(
+            "{1} is a CMYK JPEG (4 colour components); save it as a colour (RGB) baseline "
+            "JPEG",
+            {file});
     }
     if (info.components != 3) {
-        const std::string kind =
-            info.components == 1 ? "a grey JPEG (1 colour component)"
-            : info.components == 4
-                ? "a CMYK JPEG (4 colour components)"
-                : "a JPEG of " + std::to_string(info.components) + " colour components";
-        return "is " + kind + "; save it as a colour (RGB) baseline JPEG";
+        return tr("{1} is a JPEG of {2} colour components; save it as a colour (RGB) baseline JPEG",
+                  {file, std::to_string(info.components)});
     }
     return "";
 }
@@ -59,28 +75,38 @@ std::string doubleName(const std::string& name) {
     return name.substr(0, name.size() - suffix.size()) + "@2x" + suffix;
 }
 
-PictureVerdict checkPicture(const std::string& bytes, int scale) {
+PictureVerdict checkPicture(const std::string& bytes, int scale, const std::string& file) {
     PictureVerdict verdict;
     const jpeg::Info info =
         jpeg::parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    verdict.error = kindError(bytes, info);
+    verdict.error = kindError(bytes, info, file);
     if (!verdict.error.empty()) {
         return verdict;
     }
     if (info.width == 0 || info.height == 0) {
-        verdict.error = "is a broken JPEG picture (no pixel size in its header)";
+        verdict.error =
+            tr("{1} is a broken JPEG picture (no pixel size in its header); save it "
+               "again as a baseline JPEG",
+               {file});
     } else if (info.width > kMaxPictureWidth * scale || info.height > kMaxPictureHeight * scale) {
-        verdict.error = "is " + size(info.width, info.height) +
-                        " pixels, larger than the picture window can show (at most " +
-                        size(kMaxPictureWidth * scale, kMaxPictureHeight * scale) + " pixels)";
+        verdict.error =
+            tr("{1} is {2} pixels, larger than the picture window can show (at most "
+               "{3} pixels)",
+               {file, size(info.width, info.height),
+                size(kMaxPictureWidth * scale, kMaxPictureHeight * scale)});
     } else if (!endsItsScan(bytes)) {
-        verdict.error = "is cut short: its picture data has no end-of-image marker";
-    } else if (scale == 1 && (info.width > kThumbnailWidth || info.height > kThumbnailHeight)) {
-        // The 2x picture is the same drawing: the warning of the normal one speaks for both.
+        verdict.error =
+            tr("{1} is cut short: its picture data has no end-of-image marker; save "
+               "it again",
+               {file});
+    } else if (info.width > kPictureBoxWidth * scale || info.height > kPictureBoxHeight * scale) {
+        // The picture window shows the picture unscaled from its top-left corner: the rest is
+        // lost to the learner. (The thumbnail shows less, its top-left corner only, by design.)
         verdict.warning =
-            "is " + size(info.width, info.height) + " pixels; a learner sees only its top-left " +
-            size(kThumbnailWidth, kThumbnailHeight) + " pixels in the thumbnail and " +
-            size(kPictureBoxWidth, kPictureBoxHeight) + " in the picture window";
+            tr("{1} is {2} pixels; the picture window shows only its top-left {3} "
+               "pixels: draw it at most {3}",
+               {file, size(info.width, info.height),
+                size(kPictureBoxWidth * scale, kPictureBoxHeight * scale)});
     }
     return verdict;
 }

@@ -9,12 +9,13 @@ namespace content_set {
 // NAME does not end in ".jpg".
 std::string doubleName(const std::string& name);
 
+// The messages about the picture, which name it as FILE ("item 1: the picture file \"p.jpg\"").
 struct PictureVerdict {
-    std::string error;    // the end of the message ("is not a JPEG picture"), empty when sound
-    std::string warning;  // a picture larger than the boxes the learner sees, at this scale
+    std::string error;    // empty when sound
+    std::string warning;  // a picture larger than the picture window shows, at this scale
 };
 
 // SCALE 2: the 2x picture, whose pixels show at half size.
-PictureVerdict checkPicture(const std::string& bytes, int scale);
+PictureVerdict checkPicture(const std::string& bytes, int scale, const std::string& file = "");
 
 }  // namespace content_set

@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "content_set.h"
+#include "problem_list.h"
 #include "test_reader.h"
 #include "test_source.h"
 
 namespace content_set {
 
 // Reads the set from BYTES, the content of content.toml, whose pictures SOURCE holds (paths
-// relative to content.toml's folder). Throws SetError at the first error; adds the warnings to
-// WARNINGS (their file left empty).
+// relative to content.toml's folder). Every error and warning goes to PROBLEMS; reading goes on
+// after an error wherever the rest can still be read. The set is whole only when PROBLEMS holds no
+// error.
 ContentSet readSet(const std::string& bytes, const TestSource& source, const OpenOptions& options,
-                   std::vector<Diagnostic>& warnings);
+                   ProblemList& problems);
 
 }  // namespace content_set

@@ -1,15 +1,48 @@
 #include "test_reader.h"
 
+#include <cstdio>
+
+#include "i18n.h"
 #include "picture_check.h"
+#include "problem_list.h"
 #include "read_set.h"
 #include "reader_limits.h"
 
 namespace content_set {
 
+namespace {
+
+// TEXT with every control character written as a C escape ("\n", "\x1B"), so that nothing in a
+// path or a quoted text can start a line of its own that looks like another problem.
+std::string escaped(const std::string& text) {
+    std::string shown;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 std::string format(const Diagnostic& diagnostic) {
-    return diagnostic.file + ":" + std::to_string(diagnostic.line) + ":" +
-           std::to_string(diagnostic.column) + ": " + (diagnostic.warning ? "warning: " : "") +
-           diagnostic.message;
+    const std::string place = escaped(diagnostic.file) + ":" + std::to_string(diagnostic.line) +
+                              ":" + std::to_string(diagnostic.column);
+    return diagnostic.warning
+               ? miv::i18n::tr("{1}: warning: {2}", {place, escaped(diagnostic.message)})
+               : place + ": " + escaped(diagnostic.message);
 }
 
 OpenResult openTest(const std::string& path, const OpenOptions& options) {
@@ -23,27 +56,17 @@ OpenResult openTest(const std::string& path, const OpenOptions& options) {
     const MemberRead content = opening.source->read(opening.contentMember, kMaxContentFileBytes);
     if (content.status != MemberRead::Status::read) {
         result.problems.push_back(
-            {file, 1, 1, "the content set file " + readFailure(content, kMaxContentFileBytes),
+            {file, 1, 1,
+             readFailure(content, kMaxContentFileBytes, miv::i18n::tr("the content set file")),
              false});
         return result;
     }
-    std::vector<Diagnostic> warnings;
-    try {
-        OpenedTest test{
-            readSet(content.bytes, *opening.source, options, warnings), opening.source, {}};
-        for (Diagnostic& warning : warnings) {
-            warning.file = file;
-        }
-        test.warnings = warnings;
-        result.test = std::move(test);
-    } catch (const SetError& error) {
-        for (Diagnostic& warning : warnings) {
-            warning.file = file;
-        }
-        result.problems.push_back(
-            {file, error.where().line, error.where().column, error.what(), false});
+    ProblemList problems;
+    ContentSet set = readSet(content.bytes, *opening.source, options, problems);
+    result.problems = problems.diagnostics(file);
+    if (!problems.hasErrors()) {
+        result.test = OpenedTest{std::move(set), opening.source, result.problems};
     }
-    result.problems.insert(result.problems.begin(), warnings.begin(), warnings.end());
     return result;
 }
 

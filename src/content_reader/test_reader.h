@@ -29,7 +29,9 @@ struct Diagnostic {
     bool warning = false;  // warnings never stop a test (a picture larger than its box)
 };
 
-// "FILE:LINE:COLUMN: message", or "FILE:LINE:COLUMN: warning: message".
+// "FILE:LINE:COLUMN: message", or "FILE:LINE:COLUMN: warning: message", on one line: a control
+// character of the file's path or the message (a line break in a folder's name) is written as its
+// C escape.
 std::string format(const Diagnostic& diagnostic);
 
 struct OpenedTest {
@@ -39,8 +41,10 @@ struct OpenedTest {
 };
 
 struct OpenResult {
-    std::optional<OpenedTest> test;    // set when no error was found
-    std::vector<Diagnostic> problems;  // the error that stopped the reading, after the warnings
+    std::optional<OpenedTest> test;  // set when no error was found
+    // Every error and warning, in file order (at most kMaxProblems and a line that counts the
+    // rest); when the test opened, its warnings.
+    std::vector<Diagnostic> problems;
 };
 
 // A value of [program] that a build cannot give this set: KEY ("name", "package" or
@@ -57,8 +61,10 @@ struct OpenOptions {
     std::vector<TakenName> taken;
 };
 
-// Reads and checks the test at PATH. Reading stops at the first error. Never throws on bad input
-// and never waits: no FIFO or device is read.
+// Reads and checks the test at PATH, all of it: reading goes on after an error wherever the rest
+// can still be read (the next key, the next item, the next picture); a fault of the TOML syntax
+// or the file's text ends it. Never throws on bad input and never waits: no FIFO or device is
+// read.
 OpenResult openTest(const std::string& path, const OpenOptions& options = {});
 
 // The picture of item number N (1..kMaxItemNumber) at scale 1, or at scale 2 the picture of the

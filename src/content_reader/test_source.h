@@ -26,12 +26,13 @@ struct MemberRead {
     std::string detail;  // for broken: the archive library's words
 };
 
-// The end of a message about a member that could not be read: "does not exist", ...
-std::string readFailure(const MemberRead& read, std::size_t limit);
+// The message about a member, named FILE ("item 1: the picture file \"p.jpg\""), that could not
+// be read: "... does not exist; ...".
+std::string readFailure(const MemberRead& read, std::size_t limit, const std::string& file);
 
 // The member path NAME as the test stores it ("pictures/1.jpg": '/' between folders, no "." part),
-// or an empty text and the reason in PROBLEM ("is an absolute path", ...).
-std::string memberPath(std::string_view name, std::string& problem);
+// or an empty text and in PROBLEM the message why not, naming it as FILE.
+std::string memberPath(std::string_view name, const std::string& file, std::string& problem);
 
 class TestSource {
   public:

@@ -1,47 +1,22 @@
 #include "text_checks.h"
 
-#include <algorithm>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
+#include "i18n.h"
+#include "problem_list.h"
 #include "reader_limits.h"
 #include "utf8.h"
 
 namespace content_set {
 namespace {
 
-struct Composition {
-    std::uint32_t letter;
-    std::uint32_t mark;
-    std::uint32_t precomposed;
-};
-
-constexpr Composition kCompositions[] = {
-#include "compositions.inc"
-};
-
-std::string codeName(std::uint32_t code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
-    return text;
-}
-
-std::string character(std::uint32_t code) {
-    std::string text;
-    appendUtf8(text, code);
-    return text;
-}
-
-const Composition* composition(std::uint32_t letter, std::uint32_t mark) {
-    const auto found = std::lower_bound(
-        std::begin(kCompositions), std::end(kCompositions), Composition{letter, mark, 0},
-        [](const Composition& a, const Composition& b) {
-            return a.letter != b.letter ? a.letter < b.letter : a.mark < b.mark;
-        });
-    return found != std::end(kCompositions) && found->letter == letter && found->mark == mark
-               ? found
-               : nullptr;
-}
+using miv::i18n::tr;
 
 bool isControl(std::uint32_t code) {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F);
@@ -65,7 +40,65 @@ bool isInvisible(std::uint32_t code) {
     }
 }
 
+// A character a teacher cannot tell apart in a message: a combining mark, an invisible one.
+bool unseen(std::uint32_t code) {
+    const auto type = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(code)));
+    return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_FORMAT_CHAR ||
+           type == U_CONTROL_CHAR || (code != 0x20 && isInvisible(code));
+}
+
+// TEXT as it is written between double quotes in content.toml: marks and invisible characters as
+// \uXXXX escapes, so that the teacher sees each one and can copy the text as it stands.
+std::string asWritten(const std::string& text) {
+    std::string written;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const std::uint32_t code = nextCharacter(text, at);
+        if (code == '"' || code == '\\') {
+            written += '\\';
+            written += static_cast<char>(code);
+        } else if (unseen(code)) {
+            char escape[16];
+            std::snprintf(escape, sizeof escape, code > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                          static_cast<unsigned>(code));
+            written += escape;
+        } else {
+            written.append(text, start, at - start);
+        }
+    }
+    return written;
+}
+
 }  // namespace
+
+std::string composedForm(const std::string& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+    if (U_FAILURE(status) || text.size() > kMaxTextLength * 4) {
+        return text;
+    }
+    std::vector<UChar> utf16(text.size() + 1);
+    int32_t length = 0;
+    u_strFromUTF8(utf16.data(), static_cast<int32_t>(utf16.size()), &length, text.data(),
+                  static_cast<int32_t>(text.size()), &status);
+    if (U_FAILURE(status) || unorm2_isNormalized(nfc, utf16.data(), length, &status) ||
+        U_FAILURE(status)) {
+        return text;
+    }
+    // Composing never makes a text longer than three times its length in UTF-16 units.
+    std::vector<UChar> composed(static_cast<std::size_t>(length) * 3 + 1);
+    const int32_t composedLength = unorm2_normalize(nfc, utf16.data(), length, composed.data(),
+                                                    static_cast<int32_t>(composed.size()), &status);
+    std::string result(static_cast<std::size_t>(composedLength) * 3 + 1, '\0');
+    int32_t resultLength = 0;
+    u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &resultLength, composed.data(),
+                composedLength, &status);
+    if (U_FAILURE(status)) {
+        return text;
+    }
+    result.resize(static_cast<std::size_t>(resultLength));
+    return result;
+}
 
 bool looksEmpty(const std::string& text) {
     for (std::size_t at = 0; at < text.size();) {
@@ -76,34 +109,41 @@ bool looksEmpty(const std::string& text) {
     return true;
 }
 
-void checkText(const std::string& text, Position where, const std::string& what) {
-    std::uint32_t previous = 0;
+bool checkText(const std::string& text, Position where, const std::string& what,
+               ProblemList& problems) {
     std::size_t length = 0;
     for (std::size_t at = 0; at < text.size(); ++length) {
         const std::uint32_t code = nextCharacter(text, at);
         if (isControl(code)) {
-            throw SetError(where, what + " holds a line break or another control character");
+            problems.error(where, tr("{1} holds a line break or another control character; write "
+                                     "it on one line without \\n or \\t",
+                                     {what}));
+            return false;
         }
         if (code == 0x2028 || code == 0x2029) {
-            throw SetError(where, what + " holds a " + (code == 0x2028 ? "line" : "paragraph") +
-                                      " separator (" + codeName(code) +
-                                      "), which would break its entry into two lines");
+            problems.error(where, code == 0x2028
+                                      ? tr("{1} holds a line separator (U+2028), which would "
+                                           "break its entry into two lines; leave it out",
+                                           {what})
+                                      : tr("{1} holds a paragraph separator (U+2029), which would "
+                                           "break its entry into two lines; leave it out",
+                                           {what}));
+            return false;
         }
-        if (const Composition* found = composition(previous, code)) {
-            throw SetError(where, what + " holds \"" + character(previous) +
-                                      "\" followed by the combining mark " + codeName(code) +
-                                      "; write the one character \"" +
-                                      character(found->precomposed) + "\" (" +
-                                      codeName(found->precomposed) +
-                                      ") instead, so that texts that look alike are alike");
-        }
-        previous = code;
     }
     if (length > kMaxTextLength) {
-        throw SetError(where, what + " is " + std::to_string(length) +
-                                  " characters long; a text may have at most " +
-                                  std::to_string(kMaxTextLength));
+        problems.error(where, tr("{1} is {2} characters long; a text may have at most {3}",
+                                 {what, std::to_string(length), std::to_string(kMaxTextLength)}));
+        return false;
     }
+    const std::string composed = composedForm(text);
+    if (composed != text) {
+        problems.error(where, tr("{1} is not in Unicode's composed form (NFC), so it could look "
+                                 "like another text and yet differ from it; write \"{2}\" instead",
+                                 {what, asWritten(composed)}));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace content_set

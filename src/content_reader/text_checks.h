@@ -1,7 +1,6 @@
 // The checks every text of a set passes: no control character, no line or paragraph separator, a
-// bounded length, and no letter written as a base letter and a combining mark where Unicode has
-// the letter itself (Unicode normalisation form C, for the letters of compositions.inc), so that
-// two texts that look alike are alike byte for byte.
+// bounded length, and Unicode normalisation form C (by ICU), so that two texts that look alike
+// are alike byte for byte.
 #pragma once
 
 #include <string>
@@ -10,10 +9,17 @@
 
 namespace content_set {
 
-// Throws SetError at WHERE, naming WHAT ("item 1: \"left\""), when TEXT fails a check.
-void checkText(const std::string& text, Position where, const std::string& what);
+class ProblemList;
+
+// Whether TEXT passes the checks; if not, its one problem goes to PROBLEMS at WHERE, naming WHAT
+// ("item 1: \"left\"").
+bool checkText(const std::string& text, Position where, const std::string& what,
+               ProblemList& problems);
 
 // Whether TEXT shows nothing: it holds only blanks and characters of no width.
 bool looksEmpty(const std::string& text);
+
+// TEXT in normalisation form C, or TEXT itself when it already is (or ICU cannot tell).
+std::string composedForm(const std::string& text);
 
 }  // namespace content_set

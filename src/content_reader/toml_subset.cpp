@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "i18n.h"
+
 #include "reader_limits.h"
 #include "utf8.h"
 
@@ -18,30 +20,18 @@ const Node* Node::get(std::string_view key) const {
 
 namespace {
 
-// For each kind, in the order of Kind: the words of the reader's messages, and the words of a
-// redefinition message, after the parser most TOML users know.
-struct KindWords {
-    const char* message;
-    const char* redefinition;
-};
-constexpr KindWords kKindWords[] = {
-    {"a text", "string"},
-    {"a whole number", "integer"},
-    {"a number with a fraction", "floating-point"},
-    {"true or false", "boolean"},
-    {"a date or time", "date-time"},
-    {"a list", "array"},
-    {"a table", "table"},
-};
+using miv::i18n::tr;
 
-std::string kindWord(const Node& node) {
-    return kKindWords[static_cast<int>(node.kind)].redefinition;
-}
+// The words of the reader's messages for each kind, in the order of Kind.
+constexpr const char* kKindWords[] = {
+    "a text", "a whole number", "a number with a fraction", "true or false", "a date or time",
+    "a list", "a table",
+};
 
 }  // namespace
 
 std::string typeWords(const Node& node) {
-    return kKindWords[static_cast<int>(node.kind)].message;
+    return tr(kKindWords[static_cast<int>(node.kind)]);
 }
 
 namespace {
@@ -57,12 +47,12 @@ bool isDigit(char c) {
 
 class Parser {
   public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    Parser(std::string_view text, ProblemList& problems) : text_(text), problems_(problems) {}
 
-    Node document() {
+    std::optional<Node> document() {
         Node root;
         Node* current = &root;
-        while (!atEnd()) {
+        while (!failed_ && !atEnd()) {
             skipBlanks();
             if (atEnd()) {
                 break;
@@ -81,16 +71,25 @@ class Parser {
             } else {
                 keyValue(*current);
             }
-            lineEnd();
+            if (!failed_) {
+                lineEnd();
+            }
+        }
+        if (failed_) {
+            return std::nullopt;
         }
         return root;
     }
 
   private:
-    [[noreturn]] void fail(Position where, const std::string& what) const {
-        throw SetError(where, "not valid TOML: " + what);
+    // The first fault of the syntax ends the reading: every step returns once it is set.
+    void fail(Position where, const std::string& message) {
+        if (!failed_) {
+            problems_.error(where, message);
+            failed_ = true;
+        }
     }
-    [[noreturn]] void fail(const std::string& what) const { fail(here(), what); }
+    void fail(const std::string& message) { fail(here(), message); }
 
     bool atEnd() const { return at_ >= text_.size(); }
     char peek(std::size_t ahead = 0) const {
@@ -142,15 +141,26 @@ class Parser {
             return;
         }
         if (peek() != '\n') {
-            fail("expected the end of the line here, after the value or header");
+            fail(
+                tr("not valid TOML: more follows on the line after the value or header; write "
+                   "one key = value or one header a line, and a text's quotes around all of it"));
+            return;
         }
         advance();
+    }
+
+    // How a message names the key NAME of the table being read: "item 2: \"left\"".
+    std::string keyLabel(const std::string& name) const {
+        return table_.empty() ? "\"" + name + "\"" : table_ + ": \"" + name + "\"";
     }
 
     std::string key() {
         const Position where = here();
         if (peek() == '"' || peek() == '\'') {
-            fail("a key in quotes; the keys of a content set are plain words");
+            fail(
+                tr("not valid TOML: a key in quotes; the keys of a content set are plain words, "
+                   "written without quotes"));
+            return "";
         }
         std::string name;
         while (isBareKeyChar(peek())) {
@@ -158,18 +168,26 @@ class Parser {
             advance();
         }
         if (name.empty()) {
-            fail("a key (a plain word such as left) is expected here");
+            fail(tr("not valid TOML: a key (a plain word such as left) is expected here"));
+            return "";
         }
         if (name.size() > kMaxKeyLength) {
-            fail(where, "a key longer than " + std::to_string(kMaxKeyLength) + " letters");
+            fail(where, tr("not valid TOML: a key longer than {1} letters",
+                           {std::to_string(kMaxKeyLength)}));
+            return "";
         }
         skipBlanks();
         if (peek() == '.') {
-            fail("a dotted key; a content set writes [table] headers and plain keys");
+            fail(
+                tr("not valid TOML: a dotted key; a content set writes [table] headers and plain "
+                   "keys"));
+            return "";
         }
         return name;
     }
 
+    // The table the lines after the header fill: a new one, the next of a [[name]] list, or,
+    // when the header repeats a name, a table of no use that is read only to go on.
     Node* header(Node& root) {
         const Position where = here();
         advance();
@@ -180,32 +198,43 @@ class Parser {
         skipBlanks();
         const Position keyAt = here();
         const std::string name = key();
+        if (failed_) {
+            return &unused_;
+        }
         for (int closing = list ? 2 : 1; closing > 0; --closing) {
             if (peek() != ']') {
-                fail(list ? "expected ]] to end the [[table]] header"
-                          : "expected ] to end the "
-                            "[table] header");
+                fail(list ? tr("not valid TOML: expected ]] to end the [[table]] header")
+                          : tr("not valid TOML: expected ] to end the [table] header"));
+                return &unused_;
             }
             advance();
         }
         Node table;
         table.where = where;
-        Node* existing = nullptr;
-        for (Member& member : root.members) {
-            existing = member.key == name ? &member.value : existing;
+        const Member* existing = nullptr;
+        for (const Member& member : root.members) {
+            existing = member.key == name ? &member : existing;
         }
-        if (list && existing != nullptr && existing->kind == Kind::list && existing->headerList) {
+        if (list && existing != nullptr && existing->value.kind == Kind::list &&
+            existing->value.headerList) {
             count(where);
-            existing->entries.push_back(std::move(table));
-            return &existing->entries.back();
+            Node& headers =
+                root.members[static_cast<std::size_t>(existing - &root.members[0])].value;
+            headers.entries.push_back(std::move(table));
+            table_ = listEntryLabel(name, headers.entries.size());
+            return &headers.entries.back();
         }
         if (existing != nullptr) {
-            fail(keyAt, "Error while parsing table header: cannot redefine existing " +
-                            kindWord(*existing) + " '" + name + "'");
+            repeatedName(keyAt, *existing, list);
+            unused_ = Node();
+            table_ = list ? "[[" + name + "]]" : "[" + name + "]";
+            return &unused_;
         }
         count(where);
         if (root.members.size() == kMaxTableKeys) {
-            fail(keyAt, "more than " + std::to_string(kMaxTableKeys) + " keys in one table");
+            fail(keyAt, tr("not valid TOML: more than {1} keys in one table",
+                           {std::to_string(kMaxTableKeys)}));
+            return &unused_;
         }
         if (list) {
             Node headers;
@@ -214,34 +243,74 @@ class Parser {
             headers.headerList = true;
             headers.entries.push_back(std::move(table));
             root.members.push_back({name, keyAt, std::move(headers)});
+            table_ = listEntryLabel(name, 1);
             return &root.members.back().value.entries.back();
         }
         root.members.push_back({name, keyAt, std::move(table)});
+        table_ = name;
         return &root.members.back().value;
+    }
+
+    // How messages name the Nth table of [[NAME]]: the items as the set reader names them.
+    static std::string listEntryLabel(const std::string& name, std::size_t n) {
+        return name == "item" ? tr("item {1}", {std::to_string(n)})
+                              : tr("[[{1}]] table {2}", {name, std::to_string(n)});
+    }
+
+    void repeatedName(Position keyAt, const Member& existing, bool list) {
+        const std::string shown = list ? "[[" + existing.key + "]]" : "[" + existing.key + "]";
+        const std::string line = std::to_string(existing.keyAt.line);
+        if (existing.value.kind == Kind::list && existing.value.headerList) {
+            problems_.error(keyAt, tr("{1} follows [[{2}]] tables of the same name; write "
+                                      "[[{2}]] for one more of them",
+                                      {shown, existing.key}));
+        } else if (existing.value.kind == Kind::table) {
+            problems_.error(keyAt, tr("{1} repeats the table [{2}] of line {3}; write all its "
+                                      "keys under that one header",
+                                      {shown, existing.key, line}));
+        } else {
+            problems_.error(keyAt, tr("{1} repeats the name of the key \"{2}\" of line {3}; a "
+                                      "name is either a key or a table",
+                                      {shown, existing.key, line}));
+        }
     }
 
     void keyValue(Node& table) {
         const Position keyAt = here();
         const std::string name = key();
+        if (failed_) {
+            return;
+        }
         if (peek() != '=') {
-            fail("expected = after the key");
+            fail(tr("not valid TOML: expected = after the key {1}", {keyLabel(name)}));
+            return;
         }
         advance();
         skipBlanks();
+        key_ = name;
         Node node = value(0);
-        if (const Node* existing = table.get(name)) {
-            fail(node.where, "Error while parsing key-value pair: cannot redefine existing " +
-                                 kindWord(*existing) + " '" + name + "'");
+        if (failed_) {
+            return;
+        }
+        for (const Member& member : table.members) {
+            if (member.key == name) {
+                problems_.error(keyAt, tr("{1} is given twice (first on line {2}); keep one of "
+                                          "them",
+                                          {keyLabel(name), std::to_string(member.keyAt.line)}));
+                return;
+            }
         }
         if (table.members.size() == kMaxTableKeys) {
-            fail(keyAt, "more than " + std::to_string(kMaxTableKeys) + " keys in one table");
+            fail(keyAt, tr("not valid TOML: more than {1} keys in one table",
+                           {std::to_string(kMaxTableKeys)}));
+            return;
         }
         table.members.push_back({name, keyAt, std::move(node)});
     }
 
     void count(Position where) {
         if (++values_ > kMaxValues) {
-            fail(where, "more than " + std::to_string(kMaxValues) + " values");
+            fail(where, tr("not valid TOML: more than {1} values", {std::to_string(kMaxValues)}));
         }
     }
 
@@ -250,13 +319,16 @@ class Parser {
         node.where = here();
         count(node.where);
         const char c = peek();
+        if (failed_) {
+            return node;
+        }
         if (c == '"' || c == '\'') {
             node.kind = Kind::text;
             node.text = quotedText();
         } else if (c == '[') {
             list(node, depth);
         } else if (c == '{') {
-            fail("a table in braces; write a [table] header instead");
+            fail(tr("not valid TOML: a table in braces; write a [table] header instead"));
         } else if (word("true") || word("false")) {
             node.kind = Kind::boolean;
             node.flag = c == 't';
@@ -267,8 +339,10 @@ class Parser {
             number(node);
         } else {
             fail(
-                "a value is expected here: a text in quotes, a whole number, true, false or a "
-                "list in [ ]");
+                tr("not valid TOML: {1} has no value here, or its text lacks its opening quote; "
+                   "write a text in quotes (\"...\"), a whole number, true, false or a list in "
+                   "[ ]",
+                   {keyLabel(key_)}));
         }
         return node;
     }
@@ -279,7 +353,9 @@ class Parser {
 
     void list(Node& node, int depth) {
         if (depth == kMaxListDepth) {
-            fail("lists nested more than " + std::to_string(kMaxListDepth) + " deep");
+            fail(tr("not valid TOML: lists nested more than {1} deep",
+                    {std::to_string(kMaxListDepth)}));
+            return;
         }
         node.kind = Kind::list;
         advance();
@@ -290,15 +366,25 @@ class Parser {
                 return;
             }
             if (atEnd()) {
-                fail(node.where, "a list that is not closed with ]");
+                fail(node.where,
+                     tr("not valid TOML: the list of {1} is not closed with ]", {keyLabel(key_)}));
+                return;
             }
             node.entries.push_back(value(depth + 1));
+            if (failed_) {
+                return;
+            }
             skipSpaceInList();
             if (peek() == ',') {
                 advance();
+            } else if (atEnd()) {
+                fail(node.where,
+                     tr("not valid TOML: the list of {1} is not closed with ]", {keyLabel(key_)}));
+                return;
             } else if (peek() != ']') {
-                fail(atEnd() ? node.where : here(), atEnd() ? "a list that is not closed with ]"
-                                                            : "expected , or ] after a list entry");
+                fail(tr("not valid TOML: expected , or ] after an entry of the list of {1}",
+                        {keyLabel(key_)}));
+                return;
             }
         }
     }
@@ -308,16 +394,25 @@ class Parser {
         const Position start = here();
         const char quote = peek();
         if (text_.substr(at_, 3) == std::string(3, quote)) {
-            fail("a text in triple quotes; write every text on one line in \"...\"");
+            fail(
+                tr("not valid TOML: a text in triple quotes; write every text on one line in "
+                   "\"...\""));
+            return "";
         }
         advance();
         std::string text;
         while (peek() != quote) {
             if (atEnd() || peek() == '\n') {
-                fail(start, "a text whose closing quote is missing on its line");
+                fail(start, tr("not valid TOML: the text of {1} has no closing quote on its "
+                               "line; end it with {2}",
+                               {keyLabel(key_), std::string(1, quote)}));
+                return "";
             }
             if (quote == '"' && peek() == '\\') {
                 escape(text);
+                if (failed_) {
+                    return "";
+                }
             } else {
                 text += peek();
                 advance();
@@ -339,9 +434,10 @@ class Parser {
             return;
         }
         if (c != 'u' && c != 'U') {
-            fail(where, "an unknown escape \\" + std::string(atEnd() ? "" : std::string(1, c)) +
-                            " in a text (the escapes are \\\" \\\\ \\b \\t \\n \\f \\r \\uXXXX "
-                            "\\UXXXXXXXX)");
+            fail(where, tr("not valid TOML: an unknown escape \\{1} in a text (the escapes are "
+                           "\\\" \\\\ \\b \\t \\n \\f \\r \\uXXXX \\UXXXXXXXX)",
+                           {atEnd() ? "" : std::string(1, c)}));
+            return;
         }
         const int digits = c == 'u' ? 4 : 8;
         advance();
@@ -353,14 +449,16 @@ class Parser {
                               : (h >= 'A' && h <= 'F') ? h - 'A' + 10
                                                        : -1;
             if (value < 0) {
-                fail(where, "\\" + std::string(1, c) + " needs " + std::to_string(digits) +
-                                " hexadecimal digits");
+                fail(where, tr("not valid TOML: \\{1} needs {2} hexadecimal digits",
+                               {std::string(1, c), std::to_string(digits)}));
+                return;
             }
             code = code * 16 + static_cast<std::uint32_t>(value);
             advance();
         }
         if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            fail(where, "the escape names no Unicode character");
+            fail(where, tr("not valid TOML: the escape names no Unicode character"));
+            return;
         }
         appendUtf8(text, code);
     }
@@ -377,9 +475,10 @@ class Parser {
         std::size_t i = token[0] == '+' || token[0] == '-' ? 1 : 0;
         const bool negative = token[0] == '-';
         if (i == token.size() || (token[i] == '0' && i + 1 < token.size())) {
-            fail(node.where, "\"" + token +
-                                 "\" is not a number (whole numbers are written in "
-                                 "decimal digits, without leading zeros)");
+            fail(node.where, tr("not valid TOML: \"{1}\" is not a number (whole numbers are "
+                                "written in decimal digits, without leading zeros)",
+                                {token}));
+            return;
         }
         unsigned long long magnitude = 0;
         for (bool lastDigit = false; i < token.size(); ++i) {
@@ -388,12 +487,16 @@ class Parser {
                 continue;
             }
             if (!isDigit(token[i])) {
-                fail(node.where, "\"" + token + "\" is not a number");
+                fail(node.where, tr("not valid TOML: \"{1}\" is not a number; a text is written "
+                                    "in quotes",
+                                    {token}));
+                return;
             }
             lastDigit = true;
             magnitude = magnitude * 10 + static_cast<unsigned>(token[i] - '0');
             if (magnitude > 1'000'000'000'000ULL) {
-                fail(node.where, "the whole number " + token + " is too large");
+                fail(node.where, tr("not valid TOML: the whole number {1} is too large", {token}));
+                return;
             }
         }
         node.kind = Kind::integer;
@@ -434,6 +537,11 @@ class Parser {
     }
 
     std::string_view text_;
+    ProblemList& problems_;
+    bool failed_ = false;
+    std::string table_;  // how messages name the table being read; empty for the top level
+    std::string key_;    // the key whose value is being read
+    Node unused_;        // the table under a header that repeats a name
     std::size_t at_ = 0;
     int line_ = 1;
     int column_ = 1;
@@ -442,8 +550,8 @@ class Parser {
 
 }  // namespace
 
-Node parse(std::string_view text) {
-    return Parser(text).document();
+std::optional<Node> parse(std::string_view text, ProblemList& problems) {
+    return Parser(text, problems).document();
 }
 
 }  // namespace content_set::toml

@@ -1,15 +1,17 @@
 // A strict reader of the part of TOML that content sets use: comments, plain keys, one-level
 // [table] and [[table]] headers, texts in double or single quotes on one line, whole numbers,
 // true and false, and lists. Everything else is refused with its own message at its exact
-// LINE:COLUMN (columns count characters). Its input is text that checkFileText has passed: UTF-8,
-// LF line ends, no control character but tabs.
+// LINE:COLUMN (columns count characters), naming the key it belongs to. Its input is text that
+// checkFileText has passed: UTF-8, LF line ends, no control character but tabs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content_set.h"
+#include "problem_list.h"
 
 namespace content_set::toml {
 
@@ -41,7 +43,9 @@ struct Member {
 // The words a message uses for a value's type: "a text", "a whole number", ...
 std::string typeWords(const Node& node);
 
-// Reads the document; throws SetError "not valid TOML: ..." at the place of the first fault.
-Node parse(std::string_view text);
+// Reads the document. A fault that leaves the rest readable (a key given twice, a header that
+// repeats a name) goes to PROBLEMS and reading goes on; at the first fault of the syntax it goes to
+// PROBLEMS and the reading ends: nothing is returned.
+std::optional<Node> parse(std::string_view text, ProblemList& problems);
 
 }  // namespace content_set::toml

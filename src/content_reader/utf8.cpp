@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "content_set.h"
+#include "i18n.h"
+#include "problem_list.h"
 
 namespace content_set {
 
@@ -86,7 +87,8 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
-std::string checkFileText(std::string_view bytes) {
+std::optional<std::string> checkFileText(std::string_view bytes, ProblemList& problems) {
+    using miv::i18n::tr;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);  // a byte order mark, which some editors write; it says nothing
     }
@@ -97,25 +99,29 @@ std::string checkFileText(std::string_view bytes) {
         const auto c = static_cast<unsigned char>(bytes[at]);
         const std::size_t length = sequenceLength(bytes, at);
         if (length == 0) {
-            throw SetError(where, "the file is not UTF-8 text: the byte 0x" + hexCode(c, 2) +
-                                      " here starts no UTF-8 character; save the file as UTF-8");
+            problems.error(where, tr("the file is not UTF-8 text: the byte 0x{1} here starts no "
+                                     "UTF-8 character; save the file as UTF-8",
+                                     {hexCode(c, 2)}));
+            return std::nullopt;
         }
         if (c == '\r') {
             if (at + 1 >= bytes.size() || bytes[at + 1] != '\n') {
-                throw SetError(where,
-                               "a carriage return without a line feed; end the lines with "
-                               "LF or CR LF");
+                problems.error(where, tr("a carriage return without a line feed; end the lines "
+                                         "with LF or CR LF"));
+                return std::nullopt;
             }
             ++at;
             continue;
         }
         if (c == 0) {
-            throw SetError(where, "a NUL byte: this is not a text file");
+            problems.error(where, tr("a NUL byte: this is not a text file"));
+            return std::nullopt;
         }
         if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) {
-            throw SetError(where, "the control character U+" + hexCode(c, 4) +
-                                      " in the file; only tabs and line ends may stand between "
-                                      "the visible characters");
+            problems.error(where, tr("the control character U+{1} in the file; only tabs and "
+                                     "line ends may stand between the visible characters",
+                                     {hexCode(c, 4)}));
+            return std::nullopt;
         }
         text.append(bytes.substr(at, length));
         at += length;

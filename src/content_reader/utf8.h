@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace content_set {
+
+class ProblemList;
 
 void appendUtf8(std::string& text, std::uint32_t code);
 
@@ -17,8 +20,8 @@ std::uint32_t nextCharacter(std::string_view text, std::size_t& at);
 std::size_t characterCount(std::string_view text);
 
 // The file's text ready for the TOML reader: a leading byte order mark dropped and CR LF line ends
-// read as LF. Throws SetError at the first byte that is not UTF-8, a NUL or another control
-// character than a tab or a line end, or a carriage return without its line feed.
-std::string checkFileText(std::string_view bytes);
+// read as LF. At the first byte that is not UTF-8, a NUL or another control character than a tab
+// or a line end, or a carriage return without its line feed: nothing, and the problem in PROBLEMS.
+std::optional<std::string> checkFileText(std::string_view bytes, ProblemList& problems);
 
 }  // namespace content_set

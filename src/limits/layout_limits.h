@@ -34,6 +34,15 @@ inline constexpr int kPictureFrameHeight = 250;
 inline constexpr int kMaxPictureWidth = (kMaxInt16 - kPictureFrameWidth) / kTwipsPerPixel;
 inline constexpr int kMaxPictureHeight = (kMaxInt16 - kPictureFrameHeight) / kTwipsPerPixel;
 
+// The main window's layout a test may set (its [layout] table): the outer width and the two item
+// lists' left edges and widths; every other control keeps its designed place. The window is at
+// least as wide as the rightmost of those controls reaches (the text box, the verdict box and
+// "Обясни" end at 10935 twips), so that none is cut off.
+inline constexpr int kMinWindowWidth = 10935;
+inline constexpr int kMaxWindowWidth = kMaxInt16;
+// An item list narrower than this (80 pixels) shows hardly a letter beside its scroll bar.
+inline constexpr int kMinListWidth = 1200;
+
 // Grading becomes possible when the chosen pairs number at least three times the entries left on
 // the right; three times the right list's count must stay a 16-bit signed number.
 inline constexpr int kGradingFactor = 3;

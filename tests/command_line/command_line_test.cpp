@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -315,6 +317,29 @@ TEST_F(Packing, WritesNothingForABrokenFolderAndKeepsAnExistingFile) {
     EXPECT_FALSE(fs::exists(work / "new.miv"));
     EXPECT_EQ(readAll(work / "old.miv"), "the teacher's earlier file");
     EXPECT_FALSE(fs::exists(work / "trees.miv"));
+}
+
+// A teacher's seven mistakes, independent of each other, are seven lines of one check, in the
+// order of the file.
+TEST(Check, ListsEveryProblemInOneRun) {
+    const fs::path set = fs::path(MIV_WORK_DIR) / "seven_faults";
+    fs::remove_all(set);
+    test_files::writeFile(
+        set / "content.toml",
+        test_files::kHeader +
+            "[[item]]\nleft = 5\nright = \"A\"\n[[item]]\nleft = \" \"\nright = \"B\"\n"
+            "[[item]]\nleft = \"C\"\nright = \"A\"\npicture = \"pictures/missing.jpg\"\n"
+            "[[item]]\nleft = \"D\"\nright = \"E\"\npicture = \"pictures/p.jpg\"\n"
+            "pictur = \"pictures/q.jpg\"\n[layout]\nwidth = 300\n");
+    test_files::writeFile(set / "pictures" / "p.jpg", test_files::jpegHeader(0xC2, 100, 80));
+    const ProgramRun run = runProgram({"--check", set.string()});
+    EXPECT_EQ(run.status, 1);
+    std::vector<int> lines;
+    for (std::size_t at = 0; at < run.out.size(); at = run.out.find('\n', at) + 1) {
+        const std::size_t place = run.out.find("content.toml:", at) + 13;
+        lines.push_back(std::stoi(run.out.substr(place)));
+    }
+    EXPECT_EQ(lines, (std::vector<int>{12, 15, 19, 20, 24, 25, 27})) << run.out;
 }
 
 // Started without a test the program loads the libraries it loaded before test files came:

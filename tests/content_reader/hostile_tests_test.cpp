@@ -110,10 +110,10 @@ std::vector<HostileCase> textCases() {
     return {
         setCase("LineSeparator", item("Бук\\u2028", "Fagus sylvatica"),
                 "12:8: item 1: \"left\" holds a line separator (U+2028), which would break its "
-                "entry into two lines"),
+                "entry into two lines; leave it out"),
         setCase("ParagraphSeparatorAsItIs", item("Бук", "Fagus\xE2\x80\xA9sylvatica"),
                 "13:9: item 1: \"right\" holds a paragraph separator (U+2029), which would break "
-                "its entry into two lines"),
+                "its entry into two lines; leave it out"),
         setCase("OnlyBlanksAndZeroWidth", item(" \\u200B\\u00A0", "Fagus sylvatica"),
                 "12:8: item 1: \"left\" holds only blanks or invisible characters; it would look "
                 "empty"),
@@ -122,9 +122,8 @@ std::vector<HostileCase> textCases() {
                 "look empty"),
         setCase("TwoTextsDifferOnlyInNormalisation",
                 item("Ѝва", "Salix caprea") + item("И\\u0300ва", "Salix alba"),
-                "15:8: item 2: \"left\" holds \"И\" followed by the combining mark U+0300; write "
-                "the one character \"Ѝ\" (U+040D) instead, so that texts that look alike are "
-                "alike"),
+                "15:8: item 2: \"left\" is not in Unicode's composed form (NFC), so it could look "
+                "like another text and yet differ from it; write \"Ѝва\" instead"),
         setCase("TextTooLong", item(std::string(1001, 'a'), "Fagus sylvatica"),
                 "12:8: item 1: \"left\" is 1001 characters long; a text may have at most 1000"),
         setCase("InvalidUtf8", item("Бук\xFF", "Fagus sylvatica"),
@@ -139,9 +138,11 @@ std::vector<HostileCase> textCases() {
                 "12:10: the control character U+0001 in the file; only tabs and line ends may "
                 "stand between the visible characters"),
         setCase("ControlCharacterEscaped", item("a\\u0085", "Fagus sylvatica"),
-                "12:8: item 1: \"left\" holds a line break or another control character"),
+                "12:8: item 1: \"left\" holds a line break or another control character; write it "
+                "on one line without \\n or \\t"),
         setCase("TabInText", item("a\tb", "Fagus sylvatica"),
-                "12:8: item 1: \"left\" holds a line break or another control character"),
+                "12:8: item 1: \"left\" holds a line break or another control character; write it "
+                "on one line without \\n or \\t"),
         setCase("LoneCarriageReturn", item("a\rb", "Fagus sylvatica"),
                 "12:10: a carriage return without a line feed; end the lines with LF or CR LF"),
     };
@@ -170,17 +171,19 @@ std::vector<HostileCase> tomlCases() {
         setCase("TableOfManyKeys", manyKeys,
                 "76:1: not valid TOML: more than 64 keys in one table"),
         setCase("LetterAfterClosingQuote", "n=\"\"и\n",
-                "11:5: not valid TOML: expected the end of the line here, after the value or "
-                "header"),
+                "11:5: not valid TOML: more follows on the line after the value or header; write "
+                "one key = value or one header a line, and a text's quotes around all of it"),
         setCase("TextInTripleQuotes", "x = \"\"\"a\"\"\"\n",
                 "11:5: not valid TOML: a text in triple quotes; write every text on one line in "
                 "\"...\""),
         setCase("TableInBraces", "x = {a = 1}\n",
                 "11:5: not valid TOML: a table in braces; write a [table] header instead"),
         setCase("TextNotClosed", "x = \"abc\n",
-                "11:5: not valid TOML: a text whose closing quote is missing on its line"),
+                "11:5: not valid TOML: the text of program: \"x\" has no closing quote on its "
+                "line; end it with \""),
         setCase("KeyInQuotes", "\"left\" = 1\n",
-                "11:1: not valid TOML: a key in quotes; the keys of a content set are plain words"),
+                "11:1: not valid TOML: a key in quotes; the keys of a content set are plain words, "
+                "written without quotes"),
         setCase("UnknownEscape", "x = \"a\\qb\"\n",
                 "11:7: not valid TOML: an unknown escape \\q in a text (the escapes are \\\" \\\\ "
                 "\\b \\t \\n \\f \\r \\uXXXX \\UXXXXXXXX)"),
@@ -189,11 +192,11 @@ std::vector<HostileCase> tomlCases() {
         setCase("NumberTooLarge", "x = 99999999999999999999\n",
                 "11:5: not valid TOML: the whole number 99999999999999999999 is too large"),
         setCase("TableAfterTablesOfItsName", items(1) + "[item]\n",
-                "14:2: not valid TOML: Error while parsing table header: cannot redefine "
-                "existing array 'item'"),
+                "14:2: [item] follows [[item]] tables of the same name; write [[item]] for one "
+                "more of them"),
         setCase("TablesAfterTableOfItsName", items(1) + "[layout]\n[[layout]]\n",
-                "15:3: not valid TOML: Error while parsing table header: cannot redefine "
-                "existing table 'layout'"),
+                "15:3: [[layout]] repeats the table [layout] of line 14; write all its keys under "
+                "that one header"),
     };
 }
 
@@ -227,13 +230,16 @@ std::vector<HostileCase> pictureCases() {
                     "is a CMYK JPEG (4 colour components); save it as a colour (RGB) baseline "
                     "JPEG"),
         pictureCase("JpegCutInItsHeaders", picture.substr(0, 30),
-                    "is a broken JPEG picture (segment runs past the end)"),
+                    "is a broken JPEG picture (segment runs past the end); save it again as a "
+                    "baseline JPEG"),
         pictureCase("JpegCutInItsData", picture.substr(0, picture.size() - 2),
-                    "is cut short: its picture data has no end-of-image marker"),
+                    "is cut short: its picture data has no end-of-image marker; save it again"),
         pictureCase("JpegWithoutFrame", picture.substr(0, 20) + "\xFF\xD9",
-                    "is a broken JPEG picture (no frame header before its picture data)"),
+                    "is a broken JPEG picture (no frame header before its picture data); save it "
+                    "again as a baseline JPEG"),
         pictureCase("JpegOfNoPixels", jpegHeader(0xC0, 0, 80),
-                    "is a broken JPEG picture (no pixel size in its header)"),
+                    "is a broken JPEG picture (no pixel size in its header); save it again as a "
+                    "baseline JPEG"),
         {"DoublePictureBroken",
          [png](const fs::path& dir) {
              pictureSet(dir, kPicture);
@@ -264,7 +270,7 @@ std::vector<HostileCase> pathCases() {
     };
     const std::string link =
         "set/content.toml:14:11: item 1: the picture file \"pictures/p.jpg\" is a symbolic link; "
-        "a test holds plain files only, and links are not followed";
+        "a test holds plain files only, and links are not followed: put the file itself there";
     const auto picturePath = [](std::string caseName, std::string name, std::string problem) {
         return setCase(std::move(caseName),
                        item("Бук", "Fagus sylvatica") + "picture = \"" + name + "\"\n",
@@ -298,15 +304,17 @@ std::vector<HostileCase> pathCases() {
          },
          "set",
          "set/content.toml:1:1: the content set file is a symbolic link; a test holds plain "
-         "files only, and links are not followed"},
+         "files only, and links are not followed: put the file itself there"},
         {"ContentTooLarge",
          [](const fs::path& dir) {
              sparseFile(dir / "set" / "content.toml", kHeader, 2 * 1024 * 1024 + 1);
          },
          "set", "set/content.toml:1:1: the content set file is larger than 2 MiB"},
-        {"NoSuchTest", [](const fs::path&) {}, "missing", "missing:1:1: no such file or folder"},
+        {"NoSuchTest", [](const fs::path&) {}, "missing",
+         "missing:1:1: no such file or folder; mend the name or the path"},
         {"TestIsFifo", [](const fs::path& dir) { fifo(dir / "fifo"); }, "fifo",
-         "fifo:1:1: is neither a test file nor a folder (a FIFO, a device or a socket)"},
+         "fifo:1:1: is neither a test file nor a folder (a FIFO, a device or a socket); give a "
+         "packed test (.miv), a test's folder or its content.toml"},
     };
     cases.push_back(picturePath("PictureOutsideFolder", "../outside.jpg",
                                 "leaves the test's folder (\"..\"); name a file inside it"));
@@ -357,17 +365,22 @@ std::vector<HostileCase> packedCases() {
             ":1:1: the member \"pictures/p.jpg\" is a symbolic link; a test holds plain files "
             "only"),
         zipCase("ZipMemberNameNotUtf8", {kMimetype, {"content.toml", content}, {"\xFF.jpg", "x"}},
-                ":1:1: the name of member 3 is not UTF-8 text or holds a control character"),
+                ":1:1: the name of member 3 is not UTF-8 text or holds a control character; pack "
+                "the test again from its folder"),
         zipCase("ZipTooManyMembers", tooMany, ":1:1: has 257 members; a test has at most 256"),
         zipCase("ZipOtherDocument", {{"mimetype", "application/epub+zip", true}},
                 ":1:1: holds another kind of document (its mimetype member says "
-                "\"application/epub+zip\", not \"application/x-miv-test\")"),
+                "\"application/epub+zip\", not \"application/x-miv-test\"); it is no test"),
         zipCase("ZipWithoutContent", {kMimetype},
-                ":content.toml:1:1: the content set file does not exist"),
+                ":content.toml:1:1: the content set file does not exist; put it there or mend the "
+                "name"),
         zipCase("ZipPictureMissing", {kMimetype, {"content.toml", content}},
-                ":content.toml:14:11: item 1: the picture file \"pictures/p.jpg\" does not exist"),
+                ":content.toml:14:11: item 1: the picture file \"pictures/p.jpg\" does not exist; "
+                "put it there or mend the name"),
         {"NotAZip", [](const fs::path& dir) { writeFile(dir / "t.miv", "PK\x03\x04 not a zip"); },
-         "t.miv", "t.miv:1:1: is not a zip archive that can be read (Not a zip archive)"},
+         "t.miv",
+         "t.miv:1:1: a damaged packed test: it starts as a zip archive but cannot be read as one "
+         "(its table of contents is missing); pack the test again from its folder"},
         {"ZipHugeDeclaredSize",
          [](const fs::path& dir) {
              writeZip(dir / "t.miv", {kMimetype, {"content.toml", kHeader + items(1)}});
@@ -375,17 +388,139 @@ std::vector<HostileCase> packedCases() {
          },
          "t.miv",
          "t.miv:content.toml:1:1: the content set file cannot be unpacked (it declares "
-         "4294967280 bytes unpacked but holds 252)"},
+         "4294967280 bytes unpacked but holds 252); the packed test is damaged: pack it again from "
+         "its folder"},
         {"PackedTestTooLarge",
          [](const fs::path& dir) { sparseFile(dir / "t.miv", "PK\x03\x04", 64 * 1024 * 1024 + 1); },
          "t.miv", "t.miv:1:1: is larger than 64 MiB; a packed test is at most that large"},
     };
 }
 
+// A layout the learner cannot play: a window too narrow for its buttons and boxes, a list too
+// narrow to show a text, a list beyond the window's edge, lists over each other.
+std::vector<HostileCase> layoutCases() {
+    const auto layout = [](std::string name, std::string line, std::string message) {
+        return setCase(std::move(name), items(1) + "[layout]\n" + line + "\n",
+                       "15:" + std::move(message));
+    };
+    return {
+        layout("WindowTwentyPixelsWide", "width = 300",
+               "9: layout: \"width\" = 300 leaves no room for the window's buttons and boxes: it "
+               "must lie between 10935 and 32767"),
+        layout("WindowCuttingOffTheTextBox", "width = 10934",
+               "9: layout: \"width\" = 10934 leaves no room for the window's buttons and boxes: "
+               "it must lie between 10935 and 32767"),
+        layout("ListOfNoWidth", "left_list_width = 0",
+               "19: layout: \"left_list_width\" = 0 is too narrow for an item list: it must be at "
+               "least 1200 twips, so that the list shows its texts beside its scroll bar"),
+        layout("ListOutsideTheWindow", "right_list_left = 9000",
+               "19: layout: \"right_list_left\" + \"right_list_width\" = 14575 reaches beyond the "
+               "window, which is 11250 twips wide; the list must end at 11250 or before"),
+        layout("ListsOverEachOther", "left_list_width = 4000",
+               "19: layout: the item lists overlap: the left list covers 120 to 4120 twips and "
+               "the right list 3760 to 9335; place them side by side"),
+    };
+}
+
+// Texts that look alike but are not in normalisation form C: each is refused, naming the text to
+// write, its marks as escapes.
+std::vector<HostileCase> normalFormCases() {
+    const auto second = [](std::string name, std::string first, std::string other,
+                           std::string written) {
+        return setCase(std::move(name), item(first, "A") + item(other, "B"),
+                       "15:8: item 2: \"left\" is not in Unicode's composed form (NFC), so it "
+                       "could look like another text and yet differ from it; write \"" +
+                           std::move(written) + "\" instead");
+    };
+    return {
+        second("MarksInAnotherOrder", "x\\u0323\\u0302", "x\\u0302\\u0323", "x\\u0323\\u0302"),
+        second("HangulOfItsLetters", "가", "\\u1100\\u1161", "가"),
+        second("ArabicLetterAndMadda", "\\u0622", "\\u0627\\u0653", "\xD8\xA2"),
+        second("CyrillicLetterAndGrave", "Ѝва", "И\\u0300ва", "Ѝва"),
+    };
+}
+
+// Replaces every NAME in the archive at PATH by OTHER, a name of the same length.
+void renameMembers(const fs::path& path, const std::string& name, const std::string& other) {
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (std::size_t at = 0; (at = bytes.find(name, at)) != std::string::npos;) {
+        bytes.replace(at, name.size(), other);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Messages that say what is wrong, where, and what to write instead.
+std::vector<HostileCase> mendingCases() {
+    const std::string notATest =
+        "t.miv:1:1: not a test file: it is neither a packed test nor a "
+        "content.toml";
+    const std::string packAgain = "pack the test again from its folder";
+    return {
+        {"EmptyFile", [](const fs::path& dir) { writeFile(dir / "t.miv", ""); }, "t.miv",
+         notATest + ", since it is empty; give a packed test (.miv), a test's folder or its "
+                    "content.toml"},
+        {"JunkBeforeAZip",
+         [](const fs::path& dir) {
+             writeZip(dir / "z.zip", {kMimetype, {"content.toml", kHeader + items(1)}});
+             std::ifstream in(dir / "z.zip", std::ios::binary);
+             writeFile(dir / "t.miv",
+                       "\x03\x03\x03" + std::string(std::istreambuf_iterator<char>(in), {}));
+         },
+         "t.miv",
+         notATest +
+             ": a zip archive starts in it only after 3 other bytes, so it may be a damaged "
+             "packed test; " +
+             packAgain},
+        {"BinaryFile",
+         [](const fs::path& dir) { writeFile(dir / "t.miv", std::string("\0\0\x01\xFFjunk", 8)); },
+         "t.miv",
+         notATest +
+             " (its first bytes are neither a zip archive's nor text); if it was a packed "
+             "test, it is damaged: " +
+             packAgain},
+        {"HugeFile",
+         [](const fs::path& dir) {
+             sparseFile(dir / "t.miv", "title = \"x\"\n", std::size_t{100} << 30);
+         },
+         "t.miv",
+         notATest + ", at 107374182400 bytes (a packed test starts as a zip archive, and a "
+                    "content.toml is text of at most 2 MiB); give a packed test (.miv), a test's "
+                    "folder or its content.toml"},
+        {"MemberTwice",
+         [](const fs::path& dir) {
+             writeZip(dir / "t.miv", {kMimetype,
+                                      {"content.toml", kHeader + items(1)},
+                                      {"content.tomX", kHeader + items(1)}});
+             renameMembers(dir / "t.miv", "content.tomX", "content.toml");
+         },
+         "t.miv",
+         "t.miv:1:1: the member \"content.toml\" is in the packed test twice; a test holds each "
+         "file once: pack it again from its folder"},
+        {"EmptyContentFile",
+         [](const fs::path& dir) { writeFile(dir / "set" / "content.toml", "# a test\n\n"); },
+         "set",
+         "set/content.toml:1:1: the content set file holds no test: write the texts, the items "
+         "and their pictures in it, as docs/content-sets.md shows"},
+        setCase("KeyGivenTwice", item("Бук", "Fagus sylvatica") + "left = \"Бук\"\n",
+                "14:1: item 1: \"left\" is given twice (first on line 12); keep one of them"),
+        setCase("OpeningQuoteMissing", "[[item]]\nleft = Бук\"\nright = \"Fagus\"\n",
+                "12:8: not valid TOML: item 1: \"left\" has no value here, or its text lacks its "
+                "opening quote; write a text in quotes (\"...\"), a whole number, true, false or "
+                "a list in [ ]"),
+        setCase("ClosingQuoteMissing", items(1) + "[[item]]\nleft = \"Бук\nright = \"Fagus\"\n",
+                "15:8: not valid TOML: the text of item 2: \"left\" has no closing quote on its "
+                "line; end it with \""),
+    };
+}
+
 std::vector<HostileCase> allCases() {
     std::vector<HostileCase> cases;
-    for (auto part :
-         {textCases(), tomlCases(), setCases(), pictureCases(), pathCases(), packedCases()}) {
+    for (auto part : {textCases(), tomlCases(), setCases(), pictureCases(), pathCases(),
+                      packedCases(), layoutCases(), normalFormCases(), mendingCases()}) {
         for (HostileCase& c : part) {
             cases.push_back(std::move(c));
         }

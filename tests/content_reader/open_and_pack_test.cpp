@@ -127,22 +127,53 @@ TEST_F(SoundTest, APictureIsCheckedAgainWhenRead) {
     EXPECT_FALSE(content_set::readPicture(*opened.test, 1, 2));
 }
 
-// A picture larger than the boxes a learner sees is one warning: the 2x picture beside it is the
-// same drawing.
-TEST_F(SoundTest, APictureLargerThanItsBoxIsAWarning) {
-    const fs::path set = writeSet();
-    writeFile(set / "pictures" / "p.jpg", jpegHeader(0xC0, 160, 120));
-    writeFile(set / "pictures" / "p@2x.jpg", jpegHeader(0xC0, 320, 240));
-    const auto opened = content_set::openTest(set.string());
-    ASSERT_TRUE(opened.test);
-    const std::string file = (set / "content.toml").string() + ":14:11: warning: item 1: ";
-    ASSERT_EQ(opened.test->warnings.size(), 1u);
-    EXPECT_EQ(content_set::format(opened.test->warnings[0]),
-              file +
-                  "the picture file \"pictures/p.jpg\" is 160 x 120 pixels; a learner sees "
-                  "only its top-left 105 x 89 pixels in the thumbnail and 113 x 121 in the "
-                  "picture window");
-    EXPECT_EQ(opened.problems.size(), 1u);
+// A picture warns only where the picture window, which shows it unscaled from its top-left
+// corner, cuts part of it off (113 x 121 pixels, its 2x picture 226 x 242), not where the
+// thumbnail's smaller box does; a 2x picture that is the same drawing as a warned one warns no
+// more.
+TEST_F(SoundTest, APictureWarnsOnlyWhereThePictureWindowCutsItOff) {
+    struct Case {
+        int width, height;      // the picture
+        int width2x, height2x;  // its 2x picture, none when 0
+        std::string warning;    // the one warning, empty for none
+    };
+    const std::string cut = "the picture file \"pictures/p";
+    const std::vector<Case> cases{
+        {113, 121, 0, 0, ""},
+        {106, 90, 0, 0, ""},
+        {113, 121, 226, 242, ""},
+        {114, 121, 0, 0,
+         cut + ".jpg\" is 114 x 121 pixels; the picture window shows only its top-left 113 x 121 "
+               "pixels: draw it at most 113 x 121"},
+        {113, 122, 0, 0,
+         cut + ".jpg\" is 113 x 122 pixels; the picture window shows only its top-left 113 x 121 "
+               "pixels: draw it at most 113 x 121"},
+        {160, 120, 320, 240,
+         cut + ".jpg\" is 160 x 120 pixels; the picture window shows only its top-left 113 x 121 "
+               "pixels: draw it at most 113 x 121"},
+        {113, 121, 227, 242,
+         cut + "@2x.jpg\" is 227 x 242 pixels; the picture window shows only its top-left 226 x "
+               "242 pixels: draw it at most 226 x 242"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const fs::path set = writeSet();
+        writeFile(set / "pictures" / "p.jpg", jpegHeader(0xC0, c.width, c.height));
+        fs::remove(set / "pictures" / "p@2x.jpg");
+        if (c.width2x > 0) {
+            writeFile(set / "pictures" / "p@2x.jpg", jpegHeader(0xC0, c.width2x, c.height2x));
+        }
+        const auto opened = content_set::openTest(set.string());
+        ASSERT_TRUE(opened.test);
+        if (c.warning.empty()) {
+            EXPECT_TRUE(opened.test->warnings.empty());
+            continue;
+        }
+        ASSERT_EQ(opened.test->warnings.size(), 1u);
+        EXPECT_EQ(content_set::format(opened.test->warnings[0]),
+                  (set / "content.toml").string() + ":14:11: warning: item 1: " + c.warning);
+        EXPECT_EQ(opened.problems.size(), 1u);
+    }
 }
 
 // Texts read the same from CR LF line ends and after a byte order mark; an empty explanation list
@@ -172,7 +203,8 @@ TEST_F(SoundTest, WhatATeachersEditorWritesReadsTheSame) {
     ASSERT_EQ(forBuild.problems.size(), 1u);
     EXPECT_EQ(content_set::format(forBuild.problems[0]),
               (dir_ / "bare" / "content.toml").string() +
-                  ":1:1: the set: no \"program\" (a [program] table) is given");
+                  ":1:1: the set: no [program] table is given; a build needs one: write a "
+                  "[program] header and its keys name, package, desktop_id and caption");
 }
 
 }  // namespace

@@ -63,7 +63,10 @@ const std::string kPictureItem = item("Бук", "Fagus sylvatica") + "picture = 
 
 std::vector<BrokenSet> brokenSets() {
     return {
-        {"EmptyText", item("", "Fagus sylvatica"), {}, "12:8: item 1: \"left\" is empty"},
+        {"EmptyText",
+         item("", "Fagus sylvatica"),
+         {},
+         "12:8: item 1: \"left\" is empty; write the text between the quotes"},
         {"LeftTextTwice",
          item("Бук", "Fagus sylvatica") + item("Бук", "Fagus orientalis"),
          {},
@@ -71,14 +74,14 @@ std::vector<BrokenSet> brokenSets() {
          "text must differ from the others"},
         {"RightTextTwiceWithTrailingBlank",
          item("Бук", "Fagus sylvatica ") + item("Източен бук", "Fagus sylvatica ") +
-             "[unpaired]\nright = [\"Fagus sylvatica\"]\n",
+             item("Габър", "Carpinus betulus") + "[unpaired]\nright = [\"Fagus sylvatica\"]\n",
          {},
          "16:9: item 2: the right text \"Fagus sylvatica \" is already the right text of item 1; "
          "every right text must differ from the others"},
         {"UnpairedRightTwice",
-         item("Бук", "Fagus sylvatica") + "[unpaired]\nright = [\"Acer\", \"Acer\"]\n",
+         items(6) + "[unpaired]\nright = [\"Acer\", \"Acer\"]\n",
          {},
-         "15:18: unpaired right text 2: the right text \"Acer\" is already the right text of "
+         "30:18: unpaired right text 2: the right text \"Acer\" is already the right text of "
          "unpaired right text 1; every right text must differ from the others"},
         {"ThirtyOneLeftItems",
          items(31),
@@ -110,19 +113,23 @@ std::vector<BrokenSet> brokenSets() {
         {"ExplainedWithoutLines",
          item("Бук", "Fagus sylvatica") + "explained = true\n",
          {},
-         "14:13: item 1: \"explained\" is true but the item has no explanation lines"},
+         "14:13: item 1: \"explained\" is true but the item has no explanation lines; write "
+         "explanation = [\"...\"] or leave \"explained\" out"},
         {"PictureMissing",
          kPictureItem,
          {},
-         "14:11: item 1: the picture file \"pictures/p.jpg\" does not exist"},
+         "14:11: item 1: the picture file \"pictures/p.jpg\" does not exist; put it there or mend "
+         "the name"},
         {"PictureUnreadable",
          kPictureItem,
          {{"p.jpg", "folder", ""}},
-         "14:11: item 1: the picture file \"pictures/p.jpg\" cannot be read"},
+         "14:11: item 1: the picture file \"pictures/p.jpg\" cannot be read; make it a file you "
+         "may read"},
         {"PictureNotJpeg",
          kPictureItem,
          {{"p.jpg", "file", "GIF89a"}},
-         "14:11: item 1: the picture file \"pictures/p.jpg\" is not a JPEG picture"},
+         "14:11: item 1: the picture file \"pictures/p.jpg\" is not a JPEG picture; save it as a "
+         "baseline JPEG"},
         {"PictureProgressive",
          kPictureItem,
          {{"p.jpg", "file", jpegHeader(0xC2, 160, 120)}},
@@ -164,30 +171,32 @@ std::vector<BrokenSet> brokenSets() {
         {"FlagAsText",
          item("Бук", "Fagus sylvatica") + "explained = \"yes\"\n",
          {},
-         "14:13: item 1: \"explained\" must be true or false, not a text"},
+         "14:13: item 1: \"explained\" must be true or false, not a text; write explained = true "
+         "or explained = false"},
         {"LinesAsText",
          item("Бук", "Fagus sylvatica") + "explanation = \"Бук\"\n",
          {},
-         "14:15: item 1: \"explanation\" must be a list of texts in quotes, not a text"},
+         "14:15: item 1: \"explanation\" must be a list of texts in quotes, not a text; write "
+         "explanation = [\"...\", \"...\"]"},
         {"UnknownItemKey",
          item("Бук", "Fagus sylvatica") + "pictur = \"pictures/p.jpg\"\n",
          {},
          "14:1: item 1: unknown key \"pictur\" (the keys here are left, right, picture, "
-         "explanation, explained)"},
+         "explanation, explained); mend its spelling or leave it out"},
         {"UnknownLayoutKey",
          items(1) + "[layout]\nwidht = 11250\n",
          {},
          "15:1: layout: unknown key \"widht\" (the keys here are width, left_list_left, "
-         "left_list_width, right_list_left, right_list_width)"},
+         "left_list_width, right_list_left, right_list_width); mend its spelling or leave it out"},
         {"LineBreakInText",
          item("Бук\\n", "Fagus sylvatica"),
          {},
-         "12:8: item 1: \"left\" holds a line break or another control character"},
-        {"NotToml",
+         "12:8: item 1: \"left\" holds a line break or another control character; write it on "
+         "one line without \\n or \\t"},
+        {"LeftGivenTwice",
          item("Бук", "Fagus sylvatica") + "left = \"Бук\"\n",
          {},
-         "14:8: not valid TOML: Error while parsing key-value pair: cannot redefine existing "
-         "string 'left'"},
+         "14:1: item 1: \"left\" is given twice (first on line 12); keep one of them"},
         {"MoreThan10922RightItems",
          manyRightTexts(10922),
          {},
@@ -196,14 +205,16 @@ std::vector<BrokenSet> brokenSets() {
         {"ExplanationEmptyListIsNoLines",
          item("Бук", "Fagus sylvatica") + "explanation = []\nexplained = true\n",
          {},
-         "15:13: item 1: \"explained\" is true but the item has no explanation lines"},
+         "15:13: item 1: \"explained\" is true but the item has no explanation lines; write "
+         "explanation = [\"...\"] or leave \"explained\" out"},
     };
 }
 
 std::vector<BrokenProgram> brokenPrograms() {
     return {
         {"NoProgram", kHeader.substr(0, kHeader.find("[program]")) + "\n\n\n\n\n\n", "",
-         "1:1: the set: no \"program\" (a [program] table) is given"},
+         "1:1: the set: no [program] table is given; a build needs one: write a [program] header "
+         "and its keys name, package, desktop_id and caption"},
         {"ProgramNameNotAFileName", headerWith("name", "name = \"Trees\""), "",
          "6:8: program: \"name\" must be a file name of small Latin letters, digits, '-' and "
          "'_', starting with a letter"},
@@ -225,7 +236,7 @@ std::vector<BrokenProgram> brokenPrograms() {
          "io.github.someone.test: at least three parts joined by dots, each starting with a "
          "Latin letter or '_'"},
         {"CaptionMissing", headerWith("caption", ""), "",
-         "5:1: program: no \"caption\" (a text in quotes) is given"},
+         "5:1: program: no \"caption\" is given; add the line caption = \"...\""},
     };
 }
 

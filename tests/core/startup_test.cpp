@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "content_fixture.h"
 #include "forms/main/miv.h"
+#include "layout_limits.h"
 #include "recording_host.h"
 
 namespace miv {
@@ -20,6 +24,24 @@ TEST_F(StartUp, WindowTakesCaptionWidthAndListGeometryFromTheContent) {
     EXPECT_EQ(form.Slowo[kRight].geometry(), (Rect{3760, 480, 5575, 2055}));
     EXPECT_EQ(form.Slowo[kPairs].geometry(), (Rect{840, 2640, 9375, 1485}));
     EXPECT_EQ(form.Prowerka[kTextBox].text(), MIV_danni::builtIn().Ukazanie);
+}
+
+// A test's layout moves only the two item lists and the window's width: every other control keeps
+// its place, and the narrowest window a layout may ask for is where the rightmost of them ends.
+TEST_F(StartUp, TheNarrowestPlayableWindowHoldsEveryFixedControl) {
+    std::vector<Rect> fixed{
+        form.Slowo[kPairs].geometry(), form.Ndapis.geometry(), form.Prowerka[kTextBox].geometry(),
+        form.Prowerka[kVerdictBox].geometry(), form.Grafika[kThumbnail].geometry()};
+    for (const CommandButton& button : form.Uprawl) {
+        fixed.push_back(button.geometry());
+    }
+    int right = 0;
+    for (const Rect& rect : fixed) {
+        right = std::max(right, rect.left + rect.width);
+    }
+    EXPECT_EQ(right, layout::kMinWindowWidth);
+    EXPECT_LE(form.form.outerWidth(), layout::kMaxWindowWidth);
+    EXPECT_GE(form.form.outerWidth(), layout::kMinWindowWidth);
 }
 
 TEST_F(StartUp, BuildsNumberingTablesAndNumbersTheSortedLists) {

@@ -42,6 +42,6 @@ wait "$pid" || status=$?
 pid=""
 [ "$status" -eq 1 ] || fail "exit status $status"
 expected="Тестът „$work/broken“ не може да бъде отворен:
-$work/broken/content.toml:6:8: item 1: \"left\" is empty"
+$work/broken/content.toml:6:8: item 1: \"left\" is empty; write the text between the quotes"
 [ "$(head -n 2 "$work/stderr")" = "$expected" ] || fail "standard error: $(cat "$work/stderr")"
 echo "message box, no test window, status 1, the problems on standard error"
