@@ -6,11 +6,13 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 usage="Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]"
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 libzip-dev)
+# gettext: msgfmt compiles the messages' Bulgarian catalogue (po/).
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 libzip-dev gettext)
 if [ "${1:-}" = --tests ]; then
     # The test suites, the package checks, and the picture and icon tools the test build compiles.
     packages+=(googletest libgtest-dev valgrind desktop-file-utils appstream lintian dpkg-dev
         qt6-svg-dev qt6-translations-l10n
+        locales-all  # bg_BG.UTF-8, under which the tests read the Bulgarian messages
         xvfb xfwm4 dbus-daemon at-spi2-core x11-utils  # the desktop session of tests/session
         xdotool  # the keys the session tests type on its X server
         xdg-utils shared-mime-info libglib2.0-bin  # a test file opened as a file manager opens it
