@@ -7,8 +7,8 @@
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,12 +118,16 @@ OutputTarget checkOutput(const std::string& out, const std::string& folder) {
     const bool exists = !out.empty() && ::lstat(out.c_str(), &entry) == 0;
     if (exists) {
         // What it is once links are followed: a link names the file it leads to.
+        const bool link = S_ISLNK(entry.st_mode);
         const std::optional<std::string> real = realPath(out);
         if (!real || ::stat(real->c_str(), &entry) != 0) {
             target.refusal =
-                tr("this is a link that leads to no file; remove the link or give "
-                   "another file name, for example {1}",
-                   {quoted(instead)});
+                link ? tr("this is a link that leads to no file; remove the link or give "
+                          "another file name, for example {1}",
+                          {quoted(instead)})
+                     : tr("this cannot be reached (a folder on its way cannot be read); give "
+                          "the name of a file in a folder of yours, for example {1}",
+                          {quoted(instead)});
             return target;
         }
         target.path = *real;
