@@ -114,17 +114,23 @@ set(CPACK_PACKAGE_CONTACT "MIV developers <miv-bilki@users.noreply.github.com>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${MIV_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIV_HOMEPAGE}")
 if(MIV_CONTENT_SET_BUILT_IN)
-    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "matching test about medicinal plants (in Bulgarian)")
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+        "player of matching tests in Bulgarian, one about medicinal plants built in")
     set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-        "MIV is a small learning program: the learner pairs 23 Bulgarian names of
-medicinal plants with their Latin names, grades the test, reads explanations
-and sees a picture of each plant. Everything is built in: no files, no network.")
+        "MIV is a small learning program that plays matching tests in Bulgarian: the
+learner pairs the items of two lists, grades the test and reads explanations.
+Its built-in test pairs 23 Bulgarian names of medicinal plants with their
+Latin names and shows a picture of each plant. A teacher writes a test of
+their own as a folder, checks it and packs it into one test file with the
+program (miv --check, miv --pack); the learners open the file with a double
+click.")
 else()
     set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${MIV_SET_CAPTION} (in Bulgarian)")
     set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-        "MIV is a small learning program: the learner pairs the ${MIV_SET_ITEM_COUNT} items of
-a matching test, grades the test and reads explanations. This is the test
-\"${MIV_SET_CAPTION}\". Everything is built in: no files, no network.")
+        "MIV is a small learning program that plays matching tests in Bulgarian: the
+learner pairs the items of two lists, grades the test and reads explanations.
+Its built-in test is \"${MIV_SET_CAPTION}\", with ${MIV_SET_ITEM_COUNT} items; it also
+opens the test files a teacher packs with it.")
 endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")

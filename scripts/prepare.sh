@@ -6,12 +6,15 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 usage="Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]"
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 libzip-dev
-    libicu-dev)  # the test reader: libzip for packed tests, ICU for the texts' normal form
+# The test reader needs libzip (packed tests) and ICU (the texts' normal form); gettext's msgfmt
+# compiles the messages' Bulgarian catalogue (po/).
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 libzip-dev libicu-dev
+    gettext)
 if [ "${1:-}" = --tests ]; then
     # The test suites, the package checks, and the picture and icon tools the test build compiles.
     packages+=(googletest libgtest-dev valgrind desktop-file-utils appstream lintian dpkg-dev
         qt6-svg-dev qt6-translations-l10n
+        locales-all  # bg_BG.UTF-8, under which the tests read the Bulgarian messages
         xvfb xfwm4 dbus-daemon at-spi2-core x11-utils  # the desktop session of tests/session
         xdotool  # the keys the session tests type on its X server
         xdg-utils shared-mime-info libglib2.0-bin  # a test file opened as a file manager opens it

@@ -78,7 +78,6 @@ MIV_FROM_LIBZIP(const char*, zip_get_name, (zip_t * a, zip_uint64_t b, zip_flags
 MIV_FROM_LIBZIP(zip_error_t*, zip_get_error, (zip_t * a), (a))
 MIV_FROM_LIBZIP(zip_int64_t, zip_get_num_entries, (zip_t * a, zip_flags_t b), (a, b))
 MIV_FROM_LIBZIP(zip_int64_t, zip_name_locate, (zip_t * a, const char* b, zip_flags_t c), (a, b, c))
-MIV_FROM_LIBZIP(zip_t*, zip_open, (const char* a, int b, int* c), (a, b, c))
 MIV_FROM_LIBZIP(zip_t*, zip_open_from_source, (zip_source_t * a, int b, zip_error_t* c), (a, b, c))
 MIV_FROM_LIBZIP(int, zip_set_file_compression,
                 (zip_t * a, zip_uint64_t b, zip_int32_t c, zip_uint32_t d), (a, b, c, d))
@@ -86,7 +85,12 @@ MIV_FROM_LIBZIP(zip_source_t*, zip_source_buffer, (zip_t * a, const void* b, zip
                 (a, b, c, d))
 MIV_FROM_LIBZIP(zip_source_t*, zip_source_buffer_create,
                 (const void* a, zip_uint64_t b, int c, zip_error_t* d), (a, b, c, d))
+MIV_FROM_LIBZIP(int, zip_source_close, (zip_source_t * a), (a))
 MIV_FROM_LIBZIP(void, zip_source_free, (zip_source_t * a), (a))
+MIV_FROM_LIBZIP(void, zip_source_keep, (zip_source_t * a), (a))
+MIV_FROM_LIBZIP(int, zip_source_open, (zip_source_t * a), (a))
+MIV_FROM_LIBZIP(zip_int64_t, zip_source_read, (zip_source_t * a, void* b, zip_uint64_t c),
+                (a, b, c))
 MIV_FROM_LIBZIP(int, zip_stat_index, (zip_t * a, zip_uint64_t b, zip_flags_t c, zip_stat_t* d),
                 (a, b, c, d))
 MIV_FROM_LIBZIP(void, zip_stat_init, (zip_stat_t * a), (a))

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,9 +26,12 @@ int main(int argc, char* argv[]) {
     if (argc <= 1) {
         return miv::app::startPlayer(startedAs, std::string(), {});  // the built-in test
     }
+    // The messages follow the locale (miv::i18n). The toolkit would set it too, but only once it
+    // is up: the command line's words and a refused test's come before it, or without it.
+    std::setlocale(LC_ALL, "");
     const CommandLine line =
         miv::app::readCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    const miv::app::Texts texts = miv::app::Texts::fromEnvironment(programName(startedAs));
+    const miv::app::Texts texts(programName(startedAs));
     switch (line.action) {
         case CommandLine::Action::Help:
             std::fputs(texts.help().c_str(), stdout);

@@ -2,6 +2,7 @@
 // The player: the application, the main form and its windows. The launcher (main.cpp) starts it as
 // `PLAYER [--test TEST] [toolkit options...]` once it has read the command line; without --test it
 // plays the built-in test.
+#include <clocale>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ int main(int argc, char* argv[]) {
         }
     }
     toolkitArguments.push_back(nullptr);
+    if (!test.empty()) {
+        // A refused test's messages follow the locale, and come before the toolkit sets it.
+        std::setlocale(LC_ALL, "");
+    }
     return miv::app::startProgram(static_cast<int>(toolkitArguments.size()) - 1,
                                   toolkitArguments.data(), test);
 }

@@ -8,7 +8,8 @@ namespace miv::app {
 // Starts the program's windows with the built-in test (an empty test) or with TEST, and runs
 // until the learner ends it. argc and argv are what the toolkit sees: the program's name and the
 // toolkit's own options. A test that does not pass the checks is never shown: its problems go to
-// standard error and, on a display, into a message box in Bulgarian; the status is then 1.
+// standard error and, on a display, into a message box, in the locale's language; the status is
+// then 1.
 int startProgram(int argc, char* argv[], const std::string& test);
 
 }  // namespace miv::app

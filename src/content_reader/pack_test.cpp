@@ -1,14 +1,14 @@
-// Writing a set folder as one packed test: checked first, then written to a temporary file beside
-// the target and renamed over it, so that the target is the old file or the new one, whole.
-#include <fcntl.h>
+// Writing a set folder as one packed test: the output and the set checked first, the archive made
+// in memory, then written to a temporary file beside the target and renamed over it, so that the
+// target is the old file or the new one, whole (output_file.h).
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
+#include "i18n.h"
+#include "output_file.h"
 #include "picture_check.h"
 #include "reader_limits.h"
 #include "test_reader.h"
@@ -63,13 +63,58 @@ bool addSet(zip_t* archive, const OpenedTest& test) {
     return true;
 }
 
+// The packed test's bytes, made in memory: the only file written is the one output_file.h writes.
+std::optional<std::string> packedBytes(const OpenedTest& test) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive =
+        buffer == nullptr ? nullptr : zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    zip_error_fini(&error);
+    if (archive == nullptr) {
+        if (buffer != nullptr) {
+            zip_source_free(buffer);
+        }
+        return std::nullopt;
+    }
+    zip_source_keep(buffer);  // the bytes outlive the archive
+    const bool added =
+        addMember(archive, "mimetype", std::string(kMediaType), true) && addSet(archive, test);
+    if (!added || zip_close(archive) != 0) {
+        zip_discard(archive);
+        zip_source_free(buffer);
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes;
+    if (zip_source_open(buffer) == 0) {
+        bytes.emplace();
+        char chunk[65536];
+        zip_int64_t read = 0;
+        while ((read = zip_source_read(buffer, chunk, sizeof chunk)) > 0) {
+            bytes->append(chunk, static_cast<std::size_t>(read));
+        }
+        if (read < 0) {
+            bytes.reset();
+        }
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    return bytes;
+}
+
 }  // namespace
 
 std::vector<Diagnostic> packTest(const std::string& folder, const std::string& out) {
     struct stat entry {};
     if (::stat(folder.c_str(), &entry) != 0 || !S_ISDIR(entry.st_mode)) {
-        return {
-            {folder, 1, 1, "is not a set folder; give the folder that holds content.toml", false}};
+        return {{folder, 1, 1,
+                 miv::i18n::tr("is not a set folder; give the folder that holds content.toml"),
+                 false}};
+    }
+    // The output first: a refused one costs no reading, and the teacher learns it at once.
+    const OutputTarget target = checkOutput(out, folder);
+    if (!target.refusal.empty()) {
+        return {{out, 1, 1, target.refusal, false}};
     }
     OpenResult opened = openTest(folder);
     std::vector<Diagnostic> errors;
@@ -81,30 +126,16 @@ std::vector<Diagnostic> packTest(const std::string& folder, const std::string& o
     if (!opened.test) {
         return errors;
     }
-    const std::filesystem::path target(out);
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return {{out, 1, 1, "cannot be written (its folder cannot take a new file)", false}};
+    const std::optional<std::string> bytes = packedBytes(*opened.test);
+    if (!bytes) {
+        return {{folder, 1, 1,
+                 miv::i18n::tr("the test's files could not be read again to be packed; check "
+                               "that they are still there and readable, then pack again"),
+                 false}};
     }
-    ::close(fd);
-    int error = 0;
-    zip_t* archive = zip_open(temporary.c_str(), ZIP_TRUNCATE, &error);
-    bool written = archive != nullptr &&
-                   addMember(archive, "mimetype", std::string(kMediaType), true) &&
-                   addSet(archive, *opened.test);
-    if (archive != nullptr) {
-        written = written ? zip_close(archive) == 0 : (zip_discard(archive), false);
-    }
-    // A test is shared like a document: readable by everyone, as a new file would be.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    written = written && ::chmod(temporary.c_str(), 0666 & ~mask) == 0 &&
-              std::rename(temporary.c_str(), out.c_str()) == 0;
-    if (!written) {
-        std::remove(temporary.c_str());
-        return {{out, 1, 1, "cannot be written", false}};
+    const std::string failure = writeWhole(target.path, *bytes);
+    if (!failure.empty()) {
+        return {{out, 1, 1, failure, false}};
     }
     return {};
 }

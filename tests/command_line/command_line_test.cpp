@@ -2,12 +2,16 @@
 // The program's command line as a teacher meets it: each case runs the program with its
 // arguments and environment, without a display, and checks the exit status and what it printed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,18 +41,23 @@ std::string readAll(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Runs the program with ENVIRONMENT (NAME=VALUE words) and ARGUMENTS, with no display and no
-// language settings but those given.
-ProgramRun runProgram(const std::vector<std::string>& arguments,
-                      const std::string& environment = "") {
-    // CTest runs the cases side by side: each writes the program's output into a folder of its own.
+// CTest runs the cases side by side: each runs the program in a folder of its own, where it
+// writes the program's output too.
+fs::path caseFolder() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "." + test->name();
     std::replace(name.begin(), name.end(), '/', '.');
-    const fs::path work = fs::path(MIV_WORK_DIR) / name;
+    return fs::path(MIV_WORK_DIR) / name;
+}
+
+// Runs the program with ENVIRONMENT (NAME=VALUE words) and ARGUMENTS, with no display and no
+// language settings but those given, in the case's folder; SHELL_FIRST runs in the shell before.
+ProgramRun runProgram(const std::vector<std::string>& arguments,
+                      const std::string& environment = "", const std::string& shellFirst = "") {
+    const fs::path work = caseFolder();
     fs::create_directories(work);
-    std::string command = "cd " + quoted(work.string()) +
-                          " && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE "
+    std::string command = "cd " + quoted(work.string()) + " && " + shellFirst +
+                          " env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE "
                           "-u LC_ALL -u LC_MESSAGES -u LANG " +
                           environment + " " + quoted(MIV_PROGRAM);
     for (const std::string& argument : arguments) {
@@ -96,11 +105,41 @@ std::vector<ArgumentCase> argumentCases() {
          0,
          "Употреба:",
          ""},
-        {"HelpLanguageListFirstEnglish",
+        // gettext takes the first language of the list that has a catalogue: English has none
+        // (its texts are the messages themselves), so a list without Bulgarian gives English.
+        {"HelpLanguageListWithoutBulgarian",
          {"--help"},
-         "LANG=bg_BG.UTF-8 LANGUAGE=en:bg",
+         "LANG=bg_BG.UTF-8 LANGUAGE=de:en",
          0,
          "Usage:",
+         ""},
+        {"HelpWholeEnglish",
+         {"--help"},
+         "LANG=C",
+         0,
+         "Usage: miv [OPTION]... [TEST]\n"
+         "A matching test in Bulgarian: pair the items of the left list with those of the\n"
+         "right one. Without TEST it runs the built-in test; TEST is a test file (.miv),\n"
+         "a test folder or the content.toml in one.\n"
+         "\n"
+         "      --check TEST...    check each TEST and print every problem as\n",
+         ""},
+        {"HelpWholeBulgarian",
+         {"--help"},
+         "LANG=bg_BG.UTF-8",
+         0,
+         "Употреба: miv [ОПЦИЯ]... [ТЕСТ]\n"
+         "Релационен тест на български: съпоставете елементите на левия списък с тези на\n"
+         "десния. Без ТЕСТ програмата провежда вградения тест; ТЕСТ е файл с тест (.miv),\n"
+         "папка с тест или файлът content.toml в нея.\n"
+         "\n"
+         "      --check ТЕСТ...    проверява всеки ТЕСТ и извежда всяка грешка като\n",
+         ""},
+        {"VersionBulgarian",
+         {"--version"},
+         "LANG=bg_BG.UTF-8",
+         0,
+         "miv (miv-bilki) 1.0.0\nЛиценз GPL-3.0-or-later: GNU GPL, версия 3 или по-нова",
          ""},
         {"HelpLanguageIgnoredUnderC", {"--help"}, "LC_ALL=C LANGUAGE=bg", 0, "Usage:", ""},
         {"HelpAllOverridesLang",
@@ -123,7 +162,8 @@ std::vector<ArgumentCase> argumentCases() {
          "LANG=bg_BG.UTF-8",
          2,
          "",
-         "miv: непозната опция „--colour“\nУпотреба: miv [ТЕСТ]"},
+         "miv: непозната опция „--colour“\nУпотреба: miv [ТЕСТ]\n          miv --check ТЕСТ...\n"
+         "          miv --pack ПАПКА [-o ФАЙЛ]\nЗа повече: „miv --help“.\n"},
         {"AmbiguousAbbreviation", {"--c", trees}, "", 0, trees + ": the test is sound", ""},
         {"ValueForAFlag",
          {"--help=yes"},
@@ -168,13 +208,13 @@ std::vector<ArgumentCase> argumentCases() {
          {"--check", trees},
          "",
          0,
-         trees + ": the test is sound (12 pairs, 0 pictures)\n",
+         trees + ": the test is sound (pairs: 12, pictures: 0)\n",
          ""},
         {"CheckContentToml",
          {"--check", trees + "/content.toml"},
          "",
          0,
-         trees + "/content.toml: the test is sound (12 pairs, 0 pictures)\n",
+         trees + "/content.toml: the test is sound (pairs: 12, pictures: 0)\n",
          ""},
         {"CheckSeveral", {"--check", trees, "--", trees}, "", 0, trees + ": the test is sound", ""},
         {"CheckSoundBulgarian",
@@ -196,16 +236,28 @@ std::vector<ArgumentCase> argumentCases() {
          "",
          1,
          "",
-         "Тестът „--help“ не може да бъде отворен:\n--help:1:1: "},
+         "The test '--help' cannot be opened:\n--help:1:1: "},
         {"BrokenTestWithoutDisplay",
          {"no-such-test.miv"},
          "",
+         1,
+         "",
+         "The test 'no-such-test.miv' cannot be opened:\nno-such-test.miv:1:1: "},
+        {"BrokenTestWithoutDisplayBulgarian",
+         {"no-such-test.miv"},
+         "LANG=bg_BG.UTF-8",
          1,
          "",
          "Тестът „no-such-test.miv“ не може да бъде отворен:\nno-such-test.miv:1:1: "},
         {"SoundTestWithoutDisplay",
          {trees},
          "",
+         1,
+         "",
+         "No graphical display: start the program from a desktop session.\n"},
+        {"SoundTestWithoutDisplayBulgarian",
+         {trees},
+         "LANG=bg_BG.UTF-8",
          1,
          "",
          "Няма графичен дисплей: стартирайте програмата от графична сесия.\n"},
@@ -284,13 +336,20 @@ TEST_F(Packing, WritesFolderNameDotMivBesideTheFolderAndTheFileChecksSound) {
         const ProgramRun pack = runProgram({"--pack", (work / given).string()});
         EXPECT_EQ(pack.status, 0) << pack.out << pack.err;
         const fs::path file = work / "trees.miv";
-        EXPECT_EQ(pack.out, file.string() + ": written (12 pairs, 0 pictures)\n");
+        EXPECT_EQ(pack.out, file.string() + ": written (pairs: 12, pictures: 0)\n");
         ASSERT_TRUE(fs::exists(file));
         EXPECT_TRUE(hasTheMagic(file));
         const ProgramRun check = runProgram({"--check", file.string()});
         EXPECT_EQ(check.status, 0);
-        EXPECT_EQ(check.out, file.string() + ": the test is sound (12 pairs, 0 pictures)\n");
+        EXPECT_EQ(check.out, file.string() + ": the test is sound (pairs: 12, pictures: 0)\n");
     }
+}
+
+TEST_F(Packing, SaysWhatItWroteInTheLocalesLanguage) {
+    const fs::path file = work / "trees.miv";
+    const ProgramRun pack = runProgram({"--pack", (work / "trees").string()}, "LANG=bg_BG.UTF-8");
+    EXPECT_EQ(pack.status, 0) << pack.out << pack.err;
+    EXPECT_EQ(pack.out, file.string() + ": записан (двойки: 12, картини: 0)\n");
 }
 
 TEST_F(Packing, WritesTheNamedFileAndTheBuiltInSetKeepsItsPictures) {
@@ -298,7 +357,7 @@ TEST_F(Packing, WritesTheNamedFileAndTheBuiltInSetKeepsItsPictures) {
     const ProgramRun pack =
         runProgram({"--pack", kSource + "/content/plants", "--output=" + file.string()});
     EXPECT_EQ(pack.status, 0) << pack.err;
-    EXPECT_NE(pack.out.find(file.string() + ": written (23 pairs, 28 pictures)\n"),
+    EXPECT_NE(pack.out.find(file.string() + ": written (pairs: 23, pictures: 28)\n"),
               std::string::npos);
     EXPECT_TRUE(hasTheMagic(file));
 }
@@ -342,8 +401,199 @@ TEST(Check, ListsEveryProblemInOneRun) {
     EXPECT_EQ(lines, (std::vector<int>{12, 15, 19, 20, 24, 25, 27})) << run.out;
 }
 
-// Started without a test the program loads the libraries it loaded before test files came:
-// libzip is loaded only when a packed test is read (src/app/libzip_on_demand.cpp).
+// A file's bytes, short enough to show when they differ.
+std::string fileSummary(const std::string& bytes) {
+    return "file of " + std::to_string(bytes.size()) + " bytes, hash " +
+           std::to_string(std::hash<std::string>{}(bytes));
+}
+
+// What a folder holds, entry by entry: each entry's kind, and a file's bytes or where a link
+// leads; links are not followed (one leads to itself). The program's output files are the test's.
+void addEntries(const fs::path& folder, const fs::path& top,
+                std::map<std::string, std::string>& entries) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(top).string();
+        if (name == "stdout.txt" || name == "stderr.txt") {
+            continue;
+        }
+        switch (entry.symlink_status().type()) {
+            case fs::file_type::symlink:
+                entries[name] = "link to " + fs::read_symlink(entry.path()).string();
+                break;
+            case fs::file_type::regular:
+                entries[name] = fileSummary(readAll(entry.path()));
+                break;
+            case fs::file_type::directory:
+                entries[name] = "folder";
+                addEntries(entry.path(), top, entries);
+                break;
+            case fs::file_type::fifo:
+                entries[name] = "named pipe";
+                break;
+            default:
+                entries[name] = "other";
+                break;
+        }
+    }
+}
+
+std::map<std::string, std::string> snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    addEntries(folder, folder, entries);
+    return entries;
+}
+
+// A device node as it stands: its kind and number.
+std::string device(const char* path) {
+    struct stat entry {};
+    if (::lstat(path, &entry) != 0) {
+        return "missing";
+    }
+    return std::to_string(entry.st_mode) + " " + std::to_string(entry.st_rdev);
+}
+
+struct RefusedOutput {
+    std::string name;
+    std::string output;     // -o OUTPUT, beside the folder "trees"
+    std::string english;    // the message after "OUTPUT:1:1: "
+    std::string bulgarian;  // the same under a Bulgarian locale
+};
+
+void PrintTo(const RefusedOutput& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const std::string kInside =
+    "this is inside the test's folder \"trees\", which would then hold a packed copy of itself; "
+    "write the test file outside the folder, for example to \"trees.miv\"";
+const std::string kInsideBg =
+    "това е в папката на теста \"trees\", която тогава би съдържала пакетирано копие на себе си; "
+    "запишете файла с теста извън папката, например в \"trees.miv\"";
+const std::string kPart =
+    "this is part of the test's folder \"trees\" and would be lost; write the test file outside "
+    "the folder, for example to \"trees.miv\"";
+const std::string kPartBg =
+    "това е част от папката на теста \"trees\" и би се загубило; запишете файла с теста извън "
+    "папката, например в \"trees.miv\"";
+const std::string kItself =
+    "this is the test's folder itself; write the test file outside it, for example to "
+    "\"trees.miv\"";
+const std::string kItselfBg =
+    "това е самата папка на теста; запишете файла с теста извън нея, например в \"trees.miv\"";
+const std::string kDevice =
+    "this is a device, not a file; give the name of a file to write, for example \"trees.miv\"";
+const std::string kDeviceBg =
+    "това е устройство, а не файл; дайте името на файл, в който да се запише, например "
+    "\"trees.miv\"";
+const std::string kPipe =
+    "this is a named pipe (FIFO), not a file; give the name of a file to write, for example "
+    "\"trees.miv\"";
+const std::string kPipeBg =
+    "това е именуван канал (FIFO), а не файл; дайте името на файл, в който да се запише, например "
+    "\"trees.miv\"";
+const std::string kNowhere =
+    "this is a link that leads to no file; remove the link or give another file name, for "
+    "example \"trees.miv\"";
+const std::string kNowhereBg =
+    "това е връзка, която не води до файл; премахнете връзката или дайте друго име на файл, "
+    "например \"trees.miv\"";
+
+// Every output that would destroy the teacher's work or is no file: refused, each with what to
+// write instead, in both languages.
+std::vector<RefusedOutput> refusedOutputs() {
+    return {
+        {"TheTestsContentFile", "trees/content.toml", kPart, kPartBg},
+        {"AFileInTheFolder", "trees/x.miv", kInside, kInsideBg},
+        {"AFileInTheFolderThroughDotDot", "trees/../trees/x.miv", kInside, kInsideBg},
+        {"AFileInTheFolderThroughALink", "to-trees/x.miv", kInside, kInsideBg},
+        {"ALinkToTheContentFile", "to-content", kPart, kPartBg},
+        {"TheFolderWithASlash", "trees/", kItself, kItselfBg},
+        {"TheFolder", "trees", kItself, kItselfBg},
+        {"TheNullDevice", "/dev/null", kDevice, kDeviceBg},
+        {"TheFullDevice", "/dev/full", kDevice, kDeviceBg},
+        {"ALinkToADevice", "to-null", kDevice, kDeviceBg},
+        {"ANamedPipe", "pipe", kPipe, kPipeBg},
+        {"ALinkToANamedPipe", "to-pipe", kPipe, kPipeBg},
+        {"AnotherFolder", "tests",
+         "this is a folder; give the name of the file to write in it, for example "
+         "\"tests/trees.miv\"",
+         "това е папка; дайте името на файла, който да се запише в нея, например "
+         "\"tests/trees.miv\""},
+        {"ALinkToNothing", "nowhere", kNowhere, kNowhereBg},
+        {"ALinkToItself", "loop", kNowhere, kNowhereBg},
+        {"AFolderThatDoesNotExist", "no-such-folder/x.miv",
+         "the folder \"no-such-folder\" does not exist; create it first, or write the test file "
+         "into a folder that exists, for example to \"trees.miv\"",
+         "папката \"no-such-folder\" не съществува; създайте я първо или запишете файла с теста в "
+         "папка, която съществува, например в \"trees.miv\""},
+        {"AFileAsItsFolder", "old.miv/x.miv",
+         "\"old.miv\" is not a folder; write the test file into a folder, for example to "
+         "\"trees.miv\"",
+         "\"old.miv\" не е папка; запишете файла с теста в папка, например в \"trees.miv\""},
+        {"ANewFolderName", "new/",
+         "this names a folder, not a file; give the name of the file to write, for example "
+         "\"trees.miv\"",
+         "това назовава папка, а не файл; дайте името на файла, който да се запише, например "
+         "\"trees.miv\""},
+    };
+}
+
+class RefusedOutputs : public ::testing::TestWithParam<RefusedOutput> {
+  protected:
+    // Beside the folder "trees": a named pipe, a folder, a teacher's earlier file, and links to
+    // the folder, its content file, the pipe, a device, nothing and themselves.
+    void SetUp() override {
+        fs::remove_all(work);
+        fs::create_directories(work / "tests");
+        fs::copy(kSource + "/examples/trees", work / "trees", fs::copy_options::recursive);
+        ASSERT_EQ(::mkfifo((work / "pipe").c_str(), 0644), 0);
+        std::ofstream(work / "old.miv") << "the teacher's earlier file";
+        fs::create_directory_symlink("trees", work / "to-trees");
+        fs::create_symlink("trees/content.toml", work / "to-content");
+        fs::create_symlink("pipe", work / "to-pipe");
+        fs::create_symlink("/dev/null", work / "to-null");
+        fs::create_symlink("no-such-file", work / "nowhere");
+        fs::create_symlink("loop", work / "loop");
+    }
+    const fs::path work = caseFolder();
+};
+
+TEST_P(RefusedOutputs, LeaveEverythingAsItWasAndSayWhatToWriteInstead) {
+    const RefusedOutput& c = GetParam();
+    const std::map<std::string, std::string> before = snapshot(work);
+    const std::string null = device("/dev/null");
+    const std::string full = device("/dev/full");
+    for (const auto& [environment, message] :
+         {std::pair{std::string("LANG=C"), c.english},
+          std::pair{std::string("LANG=bg_BG.UTF-8"), c.bulgarian}}) {
+        SCOPED_TRACE(environment);
+        const ProgramRun pack = runProgram({"--pack", "trees", "-o", c.output}, environment);
+        EXPECT_EQ(pack.status, 1);
+        EXPECT_EQ(pack.out, c.output + ":1:1: " + message + "\n");
+        EXPECT_EQ(pack.err, "");
+        EXPECT_EQ(snapshot(work), before);
+    }
+    EXPECT_EQ(device("/dev/null"), null);
+    EXPECT_EQ(device("/dev/full"), full);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedOutputs, ::testing::ValuesIn(refusedOutputs()),
+                         [](const auto& info) { return info.param.name; });
+
+// A pack ended by a signal while it writes its file (here by the limit on a file's size, which
+// ends the program with SIGXFSZ) leaves the teacher's earlier file whole under the target's name
+// and no temporary file beside it: only the rename makes the new file appear.
+TEST_F(Packing, EndedWhileWritingLeavesTheEarlierFileAndNoTemporary) {
+    std::ofstream(work / "plants.miv") << "the teacher's earlier file";
+    const std::map<std::string, std::string> before = snapshot(work);
+    // 64 blocks of at most 1 KiB, far less than the built-in set's 28 pictures.
+    const ProgramRun pack =
+        runProgram({"--pack", kSource + "/content/plants", "-o", (work / "plants.miv").string()},
+                   "", "ulimit -f 64 &&");
+    EXPECT_EQ(pack.status, 128 + SIGXFSZ) << pack.out << pack.err;
+    EXPECT_EQ(snapshot(work), before);
+}
+
 // The libraries each of the program's two executables loads when it starts: the launcher, which
 // checks and packs tests, none of Qt's; the player Qt's; neither libzip, loaded when a packed
 // test is read.

@@ -1,7 +1,8 @@
 # Installs a build tree into an empty prefix and checks that exactly the program (its launcher
-# and its player module), its desktop entry, its icons, the test file's media type and icon, its
-# AppStream metainfo, its manual pages and its copyright and changelog land there, at the places
-# desktops and Debian look for them, and that each theme icon has the size its folder names.
+# and its player), its desktop entry, its icons, the test file's media type and icon, its
+# AppStream metainfo, its manual pages, its Bulgarian message catalogue and its copyright and
+# changelog land there, at the places desktops, gettext and Debian look for them, and that each
+# theme icon has the size its folder names.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P install_layout.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -24,6 +25,7 @@ endforeach()
 list(APPEND expected
     share/icons/hicolor/scalable/apps/miv.svg
     share/icons/hicolor/scalable/mimetypes/application-x-miv-test.svg
+    share/locale/bg/LC_MESSAGES/miv.mo
     share/mime/packages/miv-bilki.xml
     share/man/bg/man1/miv.1.gz
     share/man/man1/miv.1.gz

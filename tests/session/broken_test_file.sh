@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A test that does not pass the checks, opened as a learner opens it (miv TEST on the session's X
-# server): a message box in Bulgarian lists its problems and no test window shows; OK ends the
-# program with status 1, and standard error holds the same lines.
+# server): a message box lists its problems and no test window shows; OK ends the program with
+# status 1, and standard error holds the same lines. Under the C locale: the words are English,
+# which the reader's messages keep whatever their translation (the Qt tests pin the Bulgarian).
 #   broken_test_file.sh PROGRAM     (inside run_in_session.sh)
 set -euo pipefail
 program=$1
@@ -20,7 +21,7 @@ fail() {
 mkdir "$work/broken"
 printf 'site_address = "x.example"\ntitle = "Счупен"\ninstruction = ["А"]\n\n[[item]]\nleft = ""\nright = "B"\n' \
     >"$work/broken/content.toml"
-"$program" "$work/broken" 2>"$work/stderr" &
+env -u LANGUAGE -u LC_MESSAGES LC_ALL=C.UTF-8 "$program" "$work/broken" 2>"$work/stderr" &
 pid=$!
 box=""
 for _ in $(seq 400); do
@@ -41,7 +42,7 @@ status=0
 wait "$pid" || status=$?
 pid=""
 [ "$status" -eq 1 ] || fail "exit status $status"
-expected="Тестът „$work/broken“ не може да бъде отворен:
+expected="The test '$work/broken' cannot be opened:
 $work/broken/content.toml:6:8: item 1: \"left\" is empty; write the text between the quotes"
 [ "$(head -n 2 "$work/stderr")" = "$expected" ] || fail "standard error: $(cat "$work/stderr")"
 echo "message box, no test window, status 1, the problems on standard error"

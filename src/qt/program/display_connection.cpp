@@ -1,15 +1,18 @@
 #include "program/display_connection.h"
 
 #include <QString>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "i18n.h"
+
 namespace miv::qt {
 
-const char* const kNoDisplayMessage =
-    "Няма графичен дисплей: стартирайте програмата от графична сесия.\n"
-    "No graphical display: start the program from a desktop session.\n";
+std::string noDisplayMessage() {
+    return miv::i18n::tr("No graphical display: start the program from a desktop session.") + "\n";
+}
 
 namespace {
 
@@ -23,7 +26,8 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& /*context*/, const QSt
     if (type == QtFatalMsg) {
         // Qt found no platform it could open. Its own words ("reinstalling ... may fix this")
         // would mislead; ours name the cause.
-        std::fputs(kNoDisplayMessage, stderr);
+        std::setlocale(LC_ALL, "");  // set by the toolkit only once it is up
+        std::fputs(noDisplayMessage().c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }

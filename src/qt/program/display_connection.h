@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QtGlobal>
+#include <string>
 
 namespace miv::qt {
 
-// The message, in Bulgarian and in English, for a start without a graphical display.
-extern const char* const kNoDisplayMessage;
+// The message for a start without a graphical display, in the locale's language.
+std::string noDisplayMessage();
 
 // Whether the environment names a display the platform can open: a platform chosen by name that
 // needs none (offscreen, vnc, ...), a Wayland socket or an X display. Without one the program
@@ -13,7 +14,7 @@ extern const char* const kNoDisplayMessage;
 bool displayNamed();
 
 // Held for the construction of the QApplication: Qt's messages wait, and a failure to open the
-// named display (an X server that is not there) prints kNoDisplayMessage and ends the process with
+// named display (an X server that is not there) prints noDisplayMessage() and ends the process with
 // status 1 instead of Qt's abort and core dump. When the application is up, the held messages go
 // out as they came.
 class DisplayConnectionGuard {

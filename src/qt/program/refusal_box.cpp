@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "program/refusal_box.h"
+
+#include "i18n.h"
+
+namespace miv::qt {
+
+using miv::i18n::tr;
+
+std::string refusalHeading(const std::string& test) {
+    return tr("The test '{1}' cannot be opened:", {test});
+}
+
+std::string problemLines(const std::vector<content_set::Diagnostic>& problems, std::size_t most) {
+    std::string lines;
+    for (std::size_t i = 0; i < problems.size() && i < most; ++i) {
+        lines += content_set::format(problems[i]) + "\n";
+    }
+    if (problems.size() > most) {
+        lines += tr("… and {1} more", {std::to_string(problems.size() - most)}) + "\n";
+    }
+    return lines;
+}
+
+std::unique_ptr<QMessageBox> refusalBox(const std::string& test,
+                                        const std::vector<content_set::Diagnostic>& problems) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("MIV"),
+                                             QString::fromStdString(refusalHeading(test)),
+                                             QMessageBox::Ok);
+    box->setInformativeText(QString::fromStdString(problemLines(problems, kProblemsShown)));
+    return box;
+}
+
+}  // namespace miv::qt
