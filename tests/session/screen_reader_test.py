@@ -75,10 +75,13 @@ class Listener:
 # Alt held for a moment, as a learner's Alt that opens the menu under a screen reader must be
 # (docs/accessibility.md, "Limits that remain": a quick tap opens and closes it again).
 ALT_HELD = "alt held"
+typed_keys = 0
 
 
 def keys(*names):
+    global typed_keys
     for name in names:
+        typed_keys += 1
         if name == ALT_HELD:
             subprocess.run(["xdotool", "keydown", "alt"], check=True)
             time.sleep(0.3)
@@ -136,6 +139,10 @@ def main():
         with open(os.path.join(work, "program.log"), encoding="utf-8", errors="replace") as log:
             stderr = log.read()
         check("Fix my children" not in stderr, "no complaint of Qt's table interface on stderr")
+        # A figure, not a check: Qt's bridge gave up waiting for the screen reader on these keys
+        # and delivered them itself (docs/accessibility.md, "Limits that remain").
+        print("keys typed: %d; Qt's keyEventError lines: %d"
+              % (typed_keys, stderr.count("keyEventError")))
         time.sleep(1)  # the last events on their way
         check_name_events(events_file)
         still_running = program_process.poll() is None
