@@ -75,7 +75,7 @@ void MIV::Razreshi_ocenka() {
 // "Оцени" cannot take the focus while it is off, so a learner who cannot see it greyed is told
 // by the count label why grading must wait, as Razreshi_ocenka decides it: at a button's press,
 // on the lists as they stand before it. Each pair adds a pair and takes a right entry away, so
-// the pairs still wanting are the shortfall over the factor plus one, rounded up. Nothing is
+// the pairs still wanted are the shortfall over the factor plus one, rounded up. Nothing is
 // said once "Оцени" is on or the test is graded.
 void MIV::describeGradingWait() {
     std::string text;
