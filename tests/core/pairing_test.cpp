@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "content_fixture.h"
 #include "form_driver.h"
 #include "forms/main/miv.h"
@@ -132,6 +135,70 @@ TEST_F(Pairing, GradingRuleFollowsOnePressBehind) {
     EXPECT_TRUE(form.Uprawl[kOceni].enabled());
     form.Uprawl[kIzbrah].click();
     EXPECT_FALSE(form.Uprawl[kOceni].enabled());
+}
+
+// What a screen reader hears of "Оцени" while it is off, in the count label's description: the
+// rule's words and the pairs still wanted, then the press; nothing once it is on or graded.
+TEST_F(Pairing, TheCountLabelSaysWhatGradingWaitsFor) {
+    const std::string rule =
+        "„Оцени“ ще стане достъпен, когато избраните двойки станат поне 3 пъти повече от "
+        "елементите, останали в десния списък: още ";
+    const std::string press = "„Оцени“ ще стане достъпен при следващото натискане на бутон.";
+    EXPECT_EQ(form.Ndapis.description(), rule + "18 двойки, после натискане на бутон.");
+    formPair(form, 1, 1);
+    EXPECT_EQ(form.Ndapis.description(), rule + "17 двойки, после натискане на бутон.");
+    for (int n = 2; n <= 17; ++n) {
+        formPair(form, n, n);
+    }
+    EXPECT_EQ(form.Ndapis.description(), rule + "1 двойка, после натискане на бутон.");
+    formPair(form, 18, 18);
+    EXPECT_EQ(form.Ndapis.description(), press);
+    form.Slowo[kPairs].setListIndex(0);
+    form.Uprawl[kWyrni].click();  // on at this press, then the first pair taken back
+    EXPECT_TRUE(form.Uprawl[kOceni].enabled());
+    EXPECT_EQ(form.Ndapis.description(), "");
+    form.Uprawl[kIzbrah].click();  // off again at the next press: 17 pairs, 6 right entries
+    EXPECT_FALSE(form.Uprawl[kOceni].enabled());
+    EXPECT_EQ(form.Ndapis.description(), rule + "1 двойка, после натискане на бутон.");
+    formPair(form, 1, 1);
+    EXPECT_EQ(form.Ndapis.description(), press);
+    form.Uprawl[kIzbrah].click();
+    EXPECT_EQ(form.Ndapis.description(), "");
+    EXPECT_EQ(form.Ndapis.caption(), "Остават: 5");  // what is seen is the count alone
+    form.Uprawl[kOceni].click();
+    EXPECT_EQ(form.Ndapis.description(), "");  // graded: nothing to wait for
+}
+
+// The pairs still wanted, which the description names, count down by one a pair; at none the
+// next press turns "Оцени" on: for any sizes of the two lists the reader accepts.
+TEST(PairingOtherContent, TheWaitForGradingIsToldTrulyForAnySizes) {
+    const auto wanted = [](const MIV& form) {
+        const std::string& text = form.Ndapis.description();
+        const std::size_t at = text.find("още ");
+        return at == std::string::npos ? 0
+                                       : std::stoi(text.substr(at + std::string("още ").size()));
+    };
+    for (auto [left, right] : {std::pair{1, 1}, std::pair{4, 4}, std::pair{23, 25},
+                               std::pair{25, 23}, std::pair{9, 12}}) {
+        SCOPED_TRACE(std::to_string(left) + " left, " + std::to_string(right) + " right");
+        const MIV_danni content = testing::makeContent(left, right);
+        MIV form(content);
+        form.Form_Load();
+        int pairs = 0;
+        for (int before = wanted(form); before > 0; --before) {
+            ASSERT_FALSE(form.Ndapis.description().empty());
+            ASSERT_LT(pairs, std::min(left, right)) << "more pairs wanted than can be formed";
+            ++pairs;
+            formPair(form, pairs, pairs);
+            EXPECT_FALSE(form.Uprawl[kOceni].enabled());
+            EXPECT_EQ(wanted(form), before - 1);
+        }
+        EXPECT_EQ(form.Ndapis.description(),
+                  "„Оцени“ ще стане достъпен при следващото натискане на бутон.");
+        form.Uprawl[kWyrni].click();
+        EXPECT_TRUE(form.Uprawl[kOceni].enabled());
+        EXPECT_EQ(form.Ndapis.description(), "");
+    }
 }
 
 TEST(PairingOtherContent, OceniWithNoPairsDoesNothing) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,6 +72,46 @@ TEST_F(ScreenReaderNews, TheCountThePerCentAndTheExplanationAreSaid) {
 
     form.Uprawl_Click(kOceni);
     EXPECT_EQ(said(), QStringLiteral("Верни: 0%"));  // the explanation cost the one correct pair
+}
+
+// "Оцени" is passed over by Tab while it is off: the count label's description says what it
+// waits for, and the count's announcement carries it; the label shows and tips what it did.
+TEST_F(ScreenReaderNews, TheCountLabelTellsWhatGradingWaitsForWithoutChangingWhatIsSeen) {
+    QLabel* label = view->countLabel();
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(label);
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(view->announcer());
+    const QString tooltip = QStringLiteral("Извежда резултатите в края на теста");
+    const QString rule = QStringLiteral(
+        "„Оцени“ ще стане достъпен, когато избраните двойки станат поне 3 пъти повече от "
+        "елементите, останали в десния списък: още ");
+    const QString later = QStringLiteral(" двойки, после натискане на бутон.");
+    const QString press =
+        QStringLiteral("„Оцени“ ще стане достъпен при следващото натискане на бутон.");
+
+    EXPECT_EQ(described->text(QAccessible::Description), tooltip + ". " + rule + "18" + later);
+    pair(0, 0);
+    EXPECT_EQ(said(), QStringLiteral("Остават: 22"));
+    EXPECT_EQ(announced->text(QAccessible::Description), rule + "17" + later);
+    EXPECT_EQ(described->text(QAccessible::Description), tooltip + ". " + rule + "17" + later);
+    EXPECT_EQ(label->text(), QStringLiteral("Остават: 22"));
+    EXPECT_EQ(label->toolTip(), tooltip);
+
+    for (int n = 1; n < 18; ++n) {
+        pair(n, n);
+        said();  // one message a pair, as a learner's presses come
+    }
+    EXPECT_EQ(view->announcer()->message(), QStringLiteral("Остават: 5"));
+    EXPECT_EQ(announced->text(QAccessible::Description), press);
+    EXPECT_FALSE(view->button(kOceni)->isEnabled());
+    view->button(kIzbrah)->click();  // nothing chosen: the press alone turns "Оцени" on
+    EXPECT_TRUE(view->button(kOceni)->isEnabled());
+    EXPECT_EQ(described->text(QAccessible::Description), tooltip);
+    EXPECT_EQ(label->text(), QStringLiteral("Остават: 5"));
+
+    view->button(kOceni)->click();
+    EXPECT_TRUE(said().startsWith(QStringLiteral("Верни: ")));
+    EXPECT_EQ(announced->text(QAccessible::Description), QString());
+    EXPECT_EQ(described->text(QAccessible::Description), tooltip);
 }
 
 TEST_F(ScreenReaderNews, AfterGradingEachReviewedPairIsNamedWithItsVerdict) {

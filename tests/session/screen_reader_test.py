@@ -72,9 +72,22 @@ class Listener:
         return heard
 
 
+# Alt held for a moment, as a learner's Alt that opens the menu under a screen reader must be
+# (docs/accessibility.md, "Limits that remain": a quick tap opens and closes it again).
+ALT_HELD = "alt held"
+typed_keys = 0
+
+
 def keys(*names):
+    global typed_keys
     for name in names:
-        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
+        typed_keys += 1
+        if name == ALT_HELD:
+            subprocess.run(["xdotool", "keydown", "alt"], check=True)
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "keyup", "alt"], check=True)
+        else:
+            subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
         time.sleep(0.15)
 
 
@@ -126,6 +139,10 @@ def main():
         with open(os.path.join(work, "program.log"), encoding="utf-8", errors="replace") as log:
             stderr = log.read()
         check("Fix my children" not in stderr, "no complaint of Qt's table interface on stderr")
+        # A figure, not a check: Qt's bridge gave up waiting for the screen reader on these keys
+        # and delivered them itself (docs/accessibility.md, "Limits that remain").
+        print("keys typed: %d; Qt's keyEventError lines: %d"
+              % (typed_keys, stderr.count("keyEventError")))
         time.sleep(1)  # the last events on their way
         check_name_events(events_file)
         still_running = program_process.poll() is None
@@ -231,12 +248,12 @@ class Steps:
         self.step("start", [], [r"Растения на български", r"Алое, сабур"], seconds=60)
 
         # The largest font first: the instruction then wraps into more lines than ten.
-        self.move_to("the menu bar", r"Exit", "alt", most=3)
+        self.step("the menu bar", [ALT_HELD], [r"Exit"])
         self.step("\"Color\"", ["Right"], [r"Color"])
         self.step("the colour window", ["Return"], [r"Формиране на цвят"])
         self.move_to("to the font sizes", r"Размер на шрифта")
         self.step("the largest size", ["End"], [r"14"])
-        self.move_to("its menu bar", r"Запис", "alt", most=3)
+        self.step("its menu bar", [ALT_HELD], [r"Запис"])
         self.step("\"Запис\"", ["Return"], [r"MIV по Биология", r"Алое, сабур"])
 
         # The instruction, by word and line by line.
@@ -254,7 +271,9 @@ class Steps:
         self.move_to("to the right list", r"Латински имена")
         self.move_to("its Latin name", r"^Aloe\.?$", "Down", most=25)
         self.move_to("to \"Избрах\"", r"Избрах")
-        self.step("a pair chosen", ["space"], [r"Остават: 22"])
+        # While "Оцени" is off, the count says what it waits for.
+        self.step("a pair chosen", ["space"],
+                  [r"Остават: 22", r"(?s)Оцени\W* ще стане достъпен, когато .*още 17 двойки"])
         self.move_to("to the chosen pairs", r"Алое, сабур Aloe", "shift+Tab")
         self.move_to("to \"Върни\"", r"Върни")
         self.step("the pair taken back", ["space"], [r"Остават: 23"])
@@ -267,9 +286,11 @@ class Steps:
         self.move_to("to \"Избрах\"", r"Избрах")
         self.step("the pair again", ["space"], [r"Остават: 22"])
         for left in range(21, 4, -1):
+            waits = (r"още %d двойк" % (left - 5) if left > 5
+                     else r"при следващото натискане на бутон")
             self.step("pair, %d left" % left, ["shift+Tab"] * 3 + ["Home", "Tab", "Home", "Tab",
                                                                    "Tab", "space"],
-                      [r"Остават: %d" % left])
+                      [r"Остават: %d" % left, waits])
         self.step("\"Оцени\" enabled", ["space"], [])
         self.move_to("to \"Оцени\"", r"Оцени")
         self.step("graded", ["space"], [r"Верни: \d+%"])

@@ -26,9 +26,13 @@ class Label : public Control {
   public:
     const std::string& caption() const { return caption_; }
     void setCaption(std::string caption) { update(caption_, std::move(caption)); }
+    // What assistive tools are told of the label beside its tooltip; never drawn.
+    const std::string& description() const { return description_; }
+    void setDescription(std::string description) { update(description_, std::move(description)); }
 
   private:
     std::string caption_;
+    std::string description_;
 };
 
 class TextBox : public Control {

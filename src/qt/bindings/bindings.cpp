@@ -25,16 +25,17 @@ void observe(Control& model, Widget* widget, Mirror mirror) {
 }
 
 // Mirrors every model change with apply(widget); given an announcer, it also says the widget's
-// text (textOf(widget)) whenever the change gave it a new one.
-template <typename Widget, typename Apply, typename TextOf>
-void observeSaying(Control& model, Widget* widget, Apply apply, TextOf textOf,
+// text (textOf(widget)) whenever the change gave it a new one, with detailOf(widget) as its
+// detail.
+template <typename Widget, typename Apply, typename TextOf, typename DetailOf>
+void observeSaying(Control& model, Widget* widget, Apply apply, TextOf textOf, DetailOf detailOf,
                    Announcer* announcer) {
     QPointer<Announcer> guarded(announcer);
-    observe(model, widget, [apply, textOf, guarded](Widget* w, const Change&) {
+    observe(model, widget, [apply, textOf, detailOf, guarded](Widget* w, const Change&) {
         const QString before = textOf(w);
         apply(w);
         if (guarded && textOf(w) != before) {
-            guarded->announce(textOf(w));
+            guarded->announce(textOf(w), detailOf(w));
         }
     });
 }
@@ -52,14 +53,21 @@ void redescribeAccessible(QWidget* widget, const QString& description) {
     }
 }
 
-// Geometry, visibility, enabled state, tooltip (also the accessible description) and font.
-void applyControl(const Control& model, QWidget* widget) {
+// Geometry, visibility, enabled state, tooltip and font; the accessible description is the
+// tooltip, followed by what only assistive tools are told (`unseen`), when there is any.
+void applyControl(const Control& model, QWidget* widget, const std::string& unseen = {}) {
     widget->setGeometry(toPixels(model.geometry()));
     widget->setVisible(model.visible());
     widget->setEnabled(model.enabled());
     const QString tooltip = toQString(model.tooltip());
     widget->setToolTip(tooltip);
-    redescribeAccessible(widget, tooltip);
+    if (unseen.empty()) {
+        redescribeAccessible(widget, tooltip);
+    } else if (tooltip.isEmpty()) {
+        redescribeAccessible(widget, toQString(unseen));
+    } else {
+        redescribeAccessible(widget, tooltip + QStringLiteral(". ") + toQString(unseen));
+    }
     widget->setFont(toQFont(model.font()));
 }
 
@@ -224,7 +232,7 @@ void bindButton(CommandButton& model, QPushButton* widget) {
 
 void bindLabel(Label& model, QLabel* widget, Announcer* announcer) {
     const auto applyAll = [&model](QLabel* w) {
-        applyControl(model, w);
+        applyControl(model, w, model.description());
         w->setText(toQString(model.caption()));
         w->setAutoFillBackground(model.backColour().has_value());
         setColours(w, model, QPalette::Window, QPalette::WindowText);
@@ -233,7 +241,8 @@ void bindLabel(Label& model, QLabel* widget, Announcer* announcer) {
     widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     applyAll(widget);
     observeSaying(
-        model, widget, applyAll, [](const QLabel* w) { return w->text(); }, announcer);
+        model, widget, applyAll, [](const QLabel* w) { return w->text(); },
+        [&model](const QLabel*) { return toQString(model.description()); }, announcer);
 }
 
 void bindTextBox(TextBox& model, TextView* widget, Announcer* announcer) {
@@ -249,7 +258,8 @@ void bindTextBox(TextBox& model, TextView* widget, Announcer* announcer) {
     };
     applyAll(widget);
     observeSaying(
-        model, widget, applyAll, [](const TextView* w) { return w->toPlainText(); }, announcer);
+        model, widget, applyAll, [](const TextView* w) { return w->toPlainText(); },
+        [](const TextView*) { return QString(); }, announcer);
 }
 
 void bindTextBox(TextBox& model, QLineEdit* widget) {

@@ -24,7 +24,9 @@ namespace miv::qt {
 
 void bindList(ItemList& model, QListWidget* widget);
 void bindButton(CommandButton& model, QPushButton* widget);
-// A label or text box given an announcer says each new caption or text of its model through it.
+// A label or text box given an announcer says each new caption or text of its model through it;
+// a label's description (what only assistive tools are told) follows its tooltip in its
+// accessible description and goes with its caption as the announcement's detail.
 void bindLabel(Label& model, QLabel* widget, Announcer* announcer = nullptr);
 void bindTextBox(TextBox& model, TextView* widget, Announcer* announcer = nullptr);
 void bindTextBox(TextBox& model, QLineEdit* widget);

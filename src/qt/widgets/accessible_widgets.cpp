@@ -260,15 +260,19 @@ class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInter
     QLabel* label() const { return static_cast<QLabel*>(view()->widget()); }
 };
 
-// The announcer: a notification named by its message, which a screen reader speaks when it is
-// shown.
+// The announcer: a notification named by its message and described by its detail, which a
+// screen reader speaks when it is shown.
 class AnnouncerAccessible : public QAccessibleWidget {
   public:
     explicit AnnouncerAccessible(Announcer* announcer)
         : QAccessibleWidget(announcer, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<Announcer*>(widget())->message() : QString();
+        const auto* announcer = static_cast<Announcer*>(widget());
+        if (t == QAccessible::Name) {
+            return announcer->message();
+        }
+        return t == QAccessible::Description ? announcer->detail() : QString();
     }
 };
 

@@ -11,7 +11,7 @@ namespace miv::qt {
 //   also a button with a press action that clicks it;
 // - the read-only text box is one read-only, multi-line text, read through the text interface
 //   by character, word, sentence, wrapped line or paragraph, with its undrawn caret;
-// - the announcer is a notification named by its message.
+// - the announcer is a notification named by its message, described by its detail.
 // Call it once, after the application is made and before the first window is built.
 void installAccessibleInterfaces();
 

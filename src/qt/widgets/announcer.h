@@ -17,15 +17,20 @@ class Announcer : public QWidget {
 
     // Says the text soon, once the handler that changed it has returned; the texts of one turn of
     // the event loop go out as one message, in order, so that none is spoken in another's place.
-    void announce(const QString& text);
-    // The message last said, or the empty text.
+    // A detail goes with its text as the notification's description, which a screen reader
+    // speaks after the message (Orca does).
+    void announce(const QString& text, const QString& detail = {});
+    // The message last said, or the empty text; its details, or the empty text.
     const QString& message() const { return message_; }
+    const QString& detail() const { return detail_; }
 
   private:
     void sayPending();
 
     QStringList pending_;
+    QStringList pendingDetails_;
     QString message_;
+    QString detail_;
 };
 
 }  // namespace miv::qt

@@ -101,7 +101,10 @@ void MIV::bindHandlers() {
         dum_N[i].setClickHandler([this, i] { dum_N_Click(i); });
     }
     for (int i = 0; i < static_cast<int>(Uprawl.size()); ++i) {
-        Uprawl[i].setClickHandler([this, i] { Uprawl_Click(i); });
+        Uprawl[i].setClickHandler([this, i] {
+            Uprawl_Click(i);
+            describeGradingWait();
+        });
     }
     for (int i = 0; i < static_cast<int>(Grafika.size()); ++i) {
         Grafika[i].setClickHandler([this, i] { Grafika_Click(i); });
@@ -131,6 +134,7 @@ void MIV::Form_Load() {
     Slowo[kLeft].setListIndex(0);
     Slowo[kRight].setListIndex(0);
     Razreshi_ocenka();
+    describeGradingWait();
 }
 
 void MIV::Izhod_Click() {

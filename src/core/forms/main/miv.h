@@ -101,6 +101,8 @@ class MIV : public ColourWindowHost {
     void Nomerirai();
     void Ostawashti();
     void Razreshi_ocenka();
+    // The count label's description for a screen reader: what "Оцени" waits for while it is off.
+    void describeGradingWait();
 
     // Pairing, grading, explanations, pictures.
     void Dobawi_dwoika();

@@ -61,6 +61,7 @@ void MIV::Nomerirai() {
 }
 
 void MIV::Ostawashti() {
+    describeGradingWait();  // before the count, whose announcement carries it
     const int16 remaining = std::min(Slowo[kLeft].count(), Slowo[kRight].count());
     Ndapis.setCaption("Остават: " + decimalText(remaining));
 }
@@ -69,6 +70,30 @@ void MIV::Razreshi_ocenka() {
     const int pairs = Slowo[kPairs].count();
     const int rightLeft = Slowo[kRight].count();
     Uprawl[kOceni].setEnabled(pairs >= layout::kGradingFactor * rightLeft);
+}
+
+// "Оцени" cannot take the focus while it is off, so a learner who cannot see it greyed is told
+// by the count label why grading must wait, as Razreshi_ocenka decides it: at a button's press,
+// on the lists as they stand before it. Each pair adds a pair and takes a right entry away, so
+// the pairs still wanted are the shortfall over the factor plus one, rounded up. Nothing is
+// said once "Оцени" is on or the test is graded.
+void MIV::describeGradingWait() {
+    std::string text;
+    if (!Uprawl[kOceni].enabled() && Uprawl[kIzbrah].enabled()) {
+        const int factor = layout::kGradingFactor;
+        const int shortfall = factor * Slowo[kRight].count() - Slowo[kPairs].count();
+        if (shortfall <= 0) {
+            text = "„Оцени“ ще стане достъпен при следващото натискане на бутон.";
+        } else {
+            const int wanted = (shortfall + factor) / (factor + 1);
+            text = "„Оцени“ ще стане достъпен, когато избраните двойки станат поне " +
+                   decimalText(factor) +
+                   " пъти повече от елементите, останали в десния списък: още " +
+                   decimalText(wanted) + (wanted == 1 ? " двойка" : " двойки") +
+                   ", после натискане на бутон.";
+        }
+    }
+    Ndapis.setDescription(text);
 }
 
 }  // namespace miv
