@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command as a Wayland client of the weston compositor, inside the desktop session of
 # run_in_session.sh, with Qt on Wayland:
-#   MIV_WESTON_BACKEND=headless|x11 run_in_weston.sh COMMAND [ARGUMENTS...]
+#   MIV_WESTON_BACKEND=headless|x11 MIV_WESTON_RENDERER=gl|pixman run_in_weston.sh COMMAND [ARGS...]
 # headless (the default): weston draws into memory and has no input devices: enough for start-up
 #      and sizes.
 # x11: weston shows its output in a window on the session's X server, whose keys and pointer
@@ -9,6 +9,8 @@
 #      "mousemove --window $MIV_WESTON_WINDOW X Y" points at X, Y of weston's screen (the wrapper
 #      has made weston's pointer follow the X pointer; see below).
 # weston's screen is 1024 x 768 on both.
+# gl (the default, as weston's own): weston draws with OpenGL ES, which Mesa's software driver
+#      gives it on Xvfb and on the headless back end; pixman: weston draws with the CPU alone.
 # weston runs with its debug extension, so that weston-screenshooter may take its picture.
 # A GoogleTest program asked only for its list of tests runs at once, without a session.
 set -euo pipefail
@@ -26,6 +28,16 @@ case "$backend" in
         exit 2
         ;;
 esac
+renderer=${MIV_WESTON_RENDERER:-gl}
+case "$backend/$renderer" in
+    */pixman) renderer_option=--use-pixman ;;
+    headless/gl) renderer_option=--use-gl ;;  # headless draws nothing unless told
+    x11/gl) renderer_option="" ;;  # weston's default there
+    *)
+        echo "run_in_weston.sh: MIV_WESTON_RENDERER is gl or pixman, not '$renderer'" >&2
+        exit 2
+        ;;
+esac
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Without weston there is no Wayland session to test in: skipped (CTest's SKIP_RETURN_CODE), not
@@ -40,12 +52,13 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/wayland_l
 exec "$here/run_in_session.sh" bash -c '
     set -euo pipefail
     backend=$1
-    shift
+    renderer_option=$2
+    shift 2
     # No panel, no screen lock and no idle fade: the clients are the whole screen.
     config="$XDG_RUNTIME_DIR/weston.ini"
     printf "[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n" >"$config"
     log="$XDG_RUNTIME_DIR/weston.log"
-    weston --backend="$backend-backend.so" --use-pixman --width=1024 --height=768 --socket=miv-weston \
+    weston --backend="$backend-backend.so" $renderer_option --width=1024 --height=768 --socket=miv-weston \
         --config="$config" --debug --log="$log" 2>/dev/null &
     weston=$!
     trap "kill $weston 2>/dev/null; wait $weston 2>/dev/null || true" EXIT
@@ -81,4 +94,4 @@ exec "$here/run_in_session.sh" bash -c '
     fi
     export WAYLAND_DISPLAY=miv-weston QT_QPA_PLATFORM=wayland MIV_WESTON_BACKEND="$backend"
     "$@"
-' weston-session "$backend" "$@"
+' weston-session "$backend" "$renderer_option" "$@"

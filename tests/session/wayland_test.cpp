@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "forms/colour/cwiat.h"
@@ -218,9 +219,13 @@ TEST_F(UnderWeston, ThePictureWindowOpensClosesAndReopensAtItsSize) {
 
 // What Qt's title bar does when its maximise button is clicked: it asks the compositor to
 // maximise the window (xdg_toplevel.set_maximized), and weston answers with the screen's size.
+// Each window in turn, alone in front: a window stays where it is, behind the ones opened later.
 TEST_F(UnderWeston, AMaximiseRequestLeavesEveryWindowAtItsSizeAndTheProgramRunning) {
-    std::vector<QWidget*> windows{view.get(), openColours(), openPicture()};
-    for (QWidget* window : windows) {
+    const std::vector<std::function<QWidget*()>> openings{[this] { return view.get(); },
+                                                          [this] { return openColours(); },
+                                                          [this] { return openPicture(); }};
+    for (const auto& open : openings) {
+        QWidget* window = open();
         ASSERT_NE(window, nullptr);
         SCOPED_TRACE(window->windowTitle().toStdString());
         const QSize size = window->size();
@@ -229,8 +234,12 @@ TEST_F(UnderWeston, AMaximiseRequestLeavesEveryWindowAtItsSizeAndTheProgramRunni
             QTest::qWait(500);
             expectHeldAtItsSize(window, size);
         }
+        if (window != view.get()) {
+            window->close();
+        }
     }
     // A maximised picture window, closed and opened again, asks for no maximised state.
+    ASSERT_NE(openPicture(), nullptr);
     view->pictureWindow()->windowHandle()->setWindowStates(Qt::WindowMaximized);
     view->pictureWindow()->close();
     QTest::qWait(500);

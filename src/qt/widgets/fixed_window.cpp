@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "widgets/wayland_shell.h"
+
 namespace miv::qt {
 
 namespace {
@@ -17,7 +19,7 @@ bool onWayland() {
 }
 
 // Takes the maximised and full-screen states from the window, and from its QWindow, which keeps
-// a state its title bar asked for even when the compositor never answered.
+// a state its title bar asked for even when the desktop never answered.
 void clearResizingStates(QWidget* window) {
     if (window->windowState() & kResizingStates) {
         window->setWindowState(window->windowState() & ~kResizingStates);
@@ -47,8 +49,10 @@ class FixedSizeHolder : public QObject {
         if (event->type() == QEvent::Show) {
             // Before the window maps: it asks for no state that would change its size.
             clearResizingStates(window_);
+            watch(window_->windowHandle());
         } else if (event->type() == QEvent::WindowStateChange &&
                    (window_->windowState() & kResizingStates) && !pending_ && !justMapped()) {
+            // The desktop gave the window a state that it could not take back at once.
             pending_ = true;
             // Qt delivers the state while it answers the desktop: the window goes after that.
             QMetaObject::invokeMethod(this, &FixedSizeHolder::restore, Qt::QueuedConnection);
@@ -57,6 +61,37 @@ class FixedSizeHolder : public QObject {
     }
 
   private:
+    void watch(QWindow* handle) {
+        if (handle != nullptr && handle != watched_) {
+            watched_ = handle;
+            connect(handle, &QWindow::windowStateChanged, this, &FixedSizeHolder::takeBack);
+        }
+    }
+
+    // Qt's title bar sets the state on the QWindow, which asks the desktop for it and tells at
+    // once, before any answer can come: the request is withdrawn there and then. A state the
+    // desktop granted comes the same way, and goes back with Qt's own request.
+    void takeBack() {
+        QWindow* handle = window_->windowHandle();
+        const Qt::WindowStates asked = handle->windowStates() & kResizingStates;
+        if (!asked || insisted()) {
+            return;
+        }
+        if (onWayland() && !withdrawResizingStates(handle, asked)) {
+            return;  // left to the mapping again when the desktop has answered
+        }
+        handle->setWindowStates(handle->windowStates() & ~kResizingStates);
+    }
+
+    // A desktop that gives the state back at once, again and again, keeps it: no request war.
+    bool insisted() {
+        if (!lastTakenBack_.isValid() || lastTakenBack_.restart() > 1000) {
+            lastTakenBack_.start();
+            takenBackInARow_ = 0;
+        }
+        return ++takenBackInARow_ > 3;
+    }
+
     // A desktop that maximises every window as it maps it (a phone's) does it again at once: the
     // window then stays as that desktop wants it instead of being mapped without end.
     bool justMapped() const { return mapped_.isValid() && !mapped_.hasExpired(500); }
@@ -71,8 +106,11 @@ class FixedSizeHolder : public QObject {
     }
 
     QWidget* window_;
+    QWindow* watched_ = nullptr;
     bool pending_ = false;
     QElapsedTimer mapped_;
+    QElapsedTimer lastTakenBack_;
+    int takenBackInARow_ = 0;
 };
 
 }  // namespace
@@ -82,7 +120,7 @@ void holdFixedSize(QWidget* window) {
 }
 
 void bringForward(QWidget* window) {
-    if (window->isVisible() && onWayland()) {
+    if (window->isVisible() && onWayland() && !compositorOffersActivation()) {
         mapAgain(window);
         return;
     }
