@@ -50,6 +50,7 @@ class FixedSizeHolder : public QObject {
             // Before the window maps: it asks for no state that would change its size.
             clearResizingStates(window_);
             watch(window_->windowHandle());
+            watchWaylandInput();
         } else if (event->type() == QEvent::WindowStateChange &&
                    (window_->windowState() & kResizingStates) && !pending_ && !justMapped()) {
             // The desktop gave the window a state that it could not take back at once.
@@ -120,8 +121,12 @@ void holdFixedSize(QWidget* window) {
 }
 
 void bringForward(QWidget* window) {
-    if (window->isVisible() && onWayland() && !compositorOffersActivation()) {
-        mapAgain(window);
+    if (window->isVisible() && onWayland()) {
+        // Activated, the window stays where the learner put it; mapped again, it goes where the
+        // compositor puts a new window.
+        if (!activateByLastPress(window->windowHandle())) {
+            mapAgain(window);
+        }
         return;
     }
     window->show();

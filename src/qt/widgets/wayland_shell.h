@@ -19,8 +19,19 @@ namespace miv::qt {
 // window has no xdg-shell toplevel.
 bool withdrawResizingStates(QWindow* window, Qt::WindowStates states);
 
-// Whether the compositor offers xdg_activation_v1, through which Qt's requestActivate() brings a
-// window forward (Qt 6.4 asks for a token with the serial of the learner's last input).
+// Starts watching the learner's presses and keys on the program's Wayland connection, on a queue
+// of the program's own, so that an activation can name the press that asked for it. Called when
+// the first window shows, before the learner can press anything.
+void watchWaylandInput();
+
+// Whether the compositor offers xdg_activation_v1: a window can be brought forward without being
+// mapped again (mutter, KWin do; weston 10 does not).
 bool compositorOffersActivation();
+
+// Brings the shown `window` forward and gives it the focus through xdg_activation_v1, in the name
+// of the learner's last press of a button or a key. Qt 6.4's own requestActivate() asks with the
+// serial of the last input event, the release of the click, which mutter 43 refuses: it grants a
+// token only for the press. False when it could not ask.
+bool activateByLastPress(QWindow* window);
 
 }  // namespace miv::qt
