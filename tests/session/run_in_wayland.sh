@@ -16,6 +16,8 @@
 # MIV_COMPOSITOR_WINDOW: "xdotool mousemove --window $MIV_COMPOSITOR_WINDOW X Y" points at X, Y
 # of the compositor's screen, which is 1024 x 768 on every one. The compositor's name is in
 # MIV_COMPOSITOR. Without the compositor the test is skipped (77).
+# MIV_WAYLAND_SESSION=COMPOSITOR[_BACKEND_RENDERER] sets the three at once, as the tests' names
+# have them: weston_x11_gl, weston_headless_pixman, mutter, sway.
 # A GoogleTest program asked only for its list of tests runs at once, without a session.
 set -euo pipefail
 
@@ -24,6 +26,9 @@ for argument in "$@"; do
         QT_QPA_PLATFORM=offscreen exec "$@"
     fi
 done
+if [ -n "${MIV_WAYLAND_SESSION:-}" ]; then
+    IFS=_ read -r MIV_COMPOSITOR MIV_WESTON_BACKEND MIV_WESTON_RENDERER <<<"$MIV_WAYLAND_SESSION"
+fi
 compositor=${MIV_COMPOSITOR:-weston}
 backend=${MIV_WESTON_BACKEND:-headless}
 renderer=${MIV_WESTON_RENDERER:-gl}
