@@ -310,6 +310,45 @@ TEST_F(UnderWeston, KeysReachTheActiveWindow) {
     EXPECT_TRUE(QTest::qWaitFor([picture] { return !picture->isVisible(); }, kPatience));
 }
 
+// Where the compositor offers activation (here mutter), the picture window comes forward without
+// being mapped again, at the place it has:
+// the learner opens it with Enter on the thumbnail, switches to the main window with Alt+Escape
+// (mutter: the next window) and presses Enter on the thumbnail again. (weston offers no activation:
+// the click test above.)
+TEST_F(UnderWeston, EnterOnTheThumbnailBringsThePictureWindowForwardWhereItIs) {
+    if (qEnvironmentVariable("MIV_COMPOSITOR") != QLatin1String("mutter")) {
+        GTEST_SKIP() << "mutter's Alt+Escape switches windows; not here";
+    }
+    ASSERT_TRUE(compositorOffersActivation());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); }, kPatience));
+    view->thumbnail()->setFocus();
+    xdotool({"key", "Return"});
+    PictureWindowView* picture = view->pictureWindow();  // made, hidden, at start-up
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; }, kPatience));
+    settle(picture);
+    const QPoint place = placeOf(picture);
+    int hides = 0;
+    QObject connection;
+    QObject::connect(picture->windowHandle(), &QWindow::visibleChanged, &connection,
+                     [&hides](bool visible) { hides += !visible; });
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        xdotool({"key", "alt+Escape"});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); },
+                                    kPatience));
+        view->thumbnail()->setFocus();
+        xdotool({"key", "Return"});
+        EXPECT_TRUE(QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; },
+                                    kPatience));
+        settle(picture);
+        EXPECT_EQ(placeOf(picture), place);
+        EXPECT_EQ(hides, 0) << "mapped again";
+    }
+}
+
 // Clicks the maximise button of the window's title bar, then double-clicks the title: the window
 // stays at its size and the program runs on. The click's request shows as a change of the
 // window's state (Qt's title bar sets it), which proves the click met the button.
