@@ -19,7 +19,7 @@ bool onWayland() {
 }
 
 // Takes the maximised and full-screen states from the window, and from its QWindow, which keeps
-// a state its title bar asked for even when the desktop never answered.
+// a state its title bar asked for even when the compositor never answered.
 void clearResizingStates(QWidget* window) {
     if (window->windowState() & kResizingStates) {
         window->setWindowState(window->windowState() & ~kResizingStates);
@@ -85,12 +85,13 @@ class FixedSizeHolder : public QObject {
     }
 
     // A desktop that gives the state back at once, again and again, keeps it: no request war.
+    // Twenty in a second are more than a learner's clicks on the maximise button.
     bool insisted() {
-        if (!lastTakenBack_.isValid() || lastTakenBack_.restart() > 1000) {
-            lastTakenBack_.start();
-            takenBackInARow_ = 0;
+        if (!firstTakenBack_.isValid() || firstTakenBack_.hasExpired(1000)) {
+            firstTakenBack_.start();
+            takenBack_ = 0;
         }
-        return ++takenBackInARow_ > 3;
+        return ++takenBack_ > 20;
     }
 
     // A desktop that maximises every window as it maps it (a phone's) does it again at once: the
@@ -110,8 +111,8 @@ class FixedSizeHolder : public QObject {
     QWindow* watched_ = nullptr;
     bool pending_ = false;
     QElapsedTimer mapped_;
-    QElapsedTimer lastTakenBack_;
-    int takenBackInARow_ = 0;
+    QElapsedTimer firstTakenBack_;
+    int takenBack_ = 0;
 };
 
 }  // namespace
