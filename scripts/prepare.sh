@@ -6,10 +6,14 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 usage="Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]"
-# The test reader needs libzip (packed tests) and ICU (the texts' normal form); gettext's msgfmt
-# compiles the messages' Bulgarian catalogue (po/).
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2 libzip-dev libicu-dev
-    gettext)
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2
+    # The test reader: libzip for packed tests, ICU for the texts' normal form.
+    libzip-dev libicu-dev
+    # msgfmt compiles the messages' Bulgarian catalogue (po/).
+    gettext
+    # The few Wayland requests the program sends itself (src/qt/widgets/wayland_shell.cpp): the
+    # client library and wayland-scanner, the protocols' XML, Qt's platform native interface.
+    libwayland-dev wayland-protocols qt6-base-private-dev)
 if [ "${1:-}" = --tests ]; then
     # The test suites, the package checks, and the picture and icon tools the test build compiles.
     packages+=(googletest libgtest-dev valgrind desktop-file-utils appstream lintian dpkg-dev
@@ -19,6 +23,8 @@ if [ "${1:-}" = --tests ]; then
         xdotool  # the keys the session tests type on its X server
         xdg-utils shared-mime-info libglib2.0-bin  # a test file opened as a file manager opens it
         weston qt6-wayland  # the session tests under the weston compositor, with Qt on Wayland
+        libgl1-mesa-dri libegl-mesa0  # Mesa's software OpenGL for weston's default gl renderer
+        mutter sway  # the session tests under GNOME's compositor and under sway
         orca speech-dispatcher  # the screen reader the session tests listen to
         clang-14 libclang-rt-14-dev)  # the test reader's fuzz target (scripts/fuzz.sh)
     shift

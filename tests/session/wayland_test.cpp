@@ -1,8 +1,10 @@
-// The program as a Wayland client of weston 10 (run_in_weston.sh), with Qt's own title bars: the
-// windows keep their sizes, the keys work, no maximise request ends the program, and a second
-// click on the thumbnail brings the picture window forward. What the screen shows is read back
-// from weston's own pictures (weston-screenshooter). Pointer and keys need weston's x11 back end;
-// the tests that use them skip themselves on the headless one.
+// The program as a Wayland client of a compositor (run_in_wayland.sh: weston 10, mutter, sway),
+// with Qt's own title bars where the compositor draws none: the windows keep their sizes, the
+// keys work, no maximise request ends the program, and a second click on the thumbnail brings the
+// picture window forward. What the screen shows is read back from weston's own pictures
+// (weston-screenshooter), or from the compositor's window on the X server (screen_grab). Pointer
+// and keys need a compositor in a window of the X server; the tests that use them skip themselves
+// on weston's headless back end.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "forms/colour/cwiat.h"
@@ -24,6 +27,7 @@
 #include "views/picture_window_view.h"
 #include "widgets/picture_view.h"
 #include "widgets/text_view.h"
+#include "widgets/wayland_shell.h"
 #include "wrapped_handlers.h"
 
 namespace miv::qt {
@@ -32,7 +36,18 @@ namespace {
 using miv::testing::countRuns;
 
 bool weHaveInput() {
-    return qEnvironmentVariable("MIV_WESTON_BACKEND") == QLatin1String("x11");
+    return qEnvironmentVariableIsSet("MIV_COMPOSITOR_WINDOW");
+}
+
+bool underWeston() {
+    return qEnvironmentVariable("MIV_COMPOSITOR") == QLatin1String("weston");
+}
+
+// The pointer of the X server moves weston's pointer exactly (run_in_wayland.sh); nested mutter
+// and sway lose some of its motions and clicks, so that a click lands elsewhere (not ours: their
+// keys arrive whole). The tests that click skip themselves there.
+bool wePoint() {
+    return weHaveInput() && underWeston();
 }
 
 // How long the tests wait for weston's answers at most: the machine may be busy.
@@ -41,25 +56,32 @@ constexpr int kPatience = 20000;
 constexpr QSize kPictureWindowSize(layout::kPictureBoxWidth / layout::kTwipsPerPixel,
                                    layout::kPictureBoxHeight / layout::kTwipsPerPixel);
 
-// Lets weston map, configure and show a window.
+// Lets the compositor map, configure and show a window (mutter zooms a new window in).
 void settle(QWidget* window) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kPatience));
-    QTest::qWait(300);
+    QTest::qWait(underWeston() ? 300 : 1000);
 }
 
-// weston's output as its screenshooter saves it.
+// The compositor's output: as weston's screenshooter saves it, or as the compositor's window on
+// the X server shows it.
 QImage screenshot() {
     QTemporaryDir folder;
     QProcess shooter;
     shooter.setWorkingDirectory(folder.path());
-    shooter.start(QStringLiteral("weston-screenshooter"), QStringList());
+    if (underWeston()) {
+        shooter.start(QStringLiteral("weston-screenshooter"), QStringList());
+    } else {
+        shooter.start(
+            QStringLiteral(MIV_SCREEN_GRAB),
+            {qEnvironmentVariable("MIV_COMPOSITOR_WINDOW"), QStringLiteral("screen.png")});
+    }
     if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) {
-        ADD_FAILURE() << "weston-screenshooter failed";
+        ADD_FAILURE() << "the screenshot failed: " << shooter.readAllStandardError().toStdString();
         return {};
     }
     const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")});
     if (shots.size() != 1) {
-        ADD_FAILURE() << "weston-screenshooter saved " << shots.size() << " pictures";
+        ADD_FAILURE() << "the screenshot saved " << shots.size() << " pictures";
         return {};
     }
     return QImage(folder.filePath(shots.front())).convertToFormat(QImage::Format_RGB32);
@@ -132,14 +154,31 @@ void xdotool(const QStringList& arguments) {
 }
 
 // Puts the pointer on a point of weston's screen (its window on the X server is
-// MIV_WESTON_WINDOW; run_in_weston.sh has put weston's pointer where the X pointer is).
+// MIV_COMPOSITOR_WINDOW; run_in_wayland.sh has put weston's pointer where the X pointer is).
 void pointAt(QPoint point) {
-    xdotool({"mousemove", "--window", qEnvironmentVariable("MIV_WESTON_WINDOW"),
+    // Two motions, the last a pixel long: mutter takes a warp of the X pointer for a motion only
+    // now and then.
+    const QString window = qEnvironmentVariable("MIV_COMPOSITOR_WINDOW");
+    xdotool({"mousemove", "--window", window, QString::number(point.x() - 1),
+             QString::number(point.y() - 1), "sleep", "0.1", "mousemove", "--window", window,
              QString::number(point.x()), QString::number(point.y())});
 }
 
 void clickHere(int clicks = 1) {
     xdotool({"click", "--repeat", QString::number(clicks), "--delay", "80", "1"});
+}
+
+// Drags with the pointer from one point of the screen to another, as a learner moves a window.
+void dragFromTo(QPoint from, QPoint to) {
+    pointAt(from);
+    QTest::qWait(200);
+    xdotool({"mousedown", "1"});
+    QTest::qWait(200);
+    pointAt((from + to) / 2);
+    QTest::qWait(100);
+    pointAt(to);
+    QTest::qWait(200);
+    xdotool({"mouseup", "1"});
 }
 
 // Clicks at a point of weston's screen, once the pointer has rested there a moment.
@@ -218,9 +257,13 @@ TEST_F(UnderWeston, ThePictureWindowOpensClosesAndReopensAtItsSize) {
 
 // What Qt's title bar does when its maximise button is clicked: it asks the compositor to
 // maximise the window (xdg_toplevel.set_maximized), and weston answers with the screen's size.
+// Each window in turn, alone in front: a window stays where it is, behind the ones opened later.
 TEST_F(UnderWeston, AMaximiseRequestLeavesEveryWindowAtItsSizeAndTheProgramRunning) {
-    std::vector<QWidget*> windows{view.get(), openColours(), openPicture()};
-    for (QWidget* window : windows) {
+    const std::vector<std::function<QWidget*()>> openings{[this] { return view.get(); },
+                                                          [this] { return openColours(); },
+                                                          [this] { return openPicture(); }};
+    for (const auto& open : openings) {
+        QWidget* window = open();
         ASSERT_NE(window, nullptr);
         SCOPED_TRACE(window->windowTitle().toStdString());
         const QSize size = window->size();
@@ -229,8 +272,12 @@ TEST_F(UnderWeston, AMaximiseRequestLeavesEveryWindowAtItsSizeAndTheProgramRunni
             QTest::qWait(500);
             expectHeldAtItsSize(window, size);
         }
+        if (window != view.get()) {
+            window->close();
+        }
     }
     // A maximised picture window, closed and opened again, asks for no maximised state.
+    ASSERT_NE(openPicture(), nullptr);
     view->pictureWindow()->windowHandle()->setWindowStates(Qt::WindowMaximized);
     view->pictureWindow()->close();
     QTest::qWait(500);
@@ -263,6 +310,45 @@ TEST_F(UnderWeston, KeysReachTheActiveWindow) {
     EXPECT_TRUE(QTest::qWaitFor([picture] { return !picture->isVisible(); }, kPatience));
 }
 
+// Where the compositor offers activation (here mutter), the picture window comes forward without
+// being mapped again, at the place it has:
+// the learner opens it with Enter on the thumbnail, switches to the main window with Alt+Escape
+// (mutter: the next window) and presses Enter on the thumbnail again. (weston offers no activation:
+// the click test above.)
+TEST_F(UnderWeston, EnterOnTheThumbnailBringsThePictureWindowForwardWhereItIs) {
+    if (qEnvironmentVariable("MIV_COMPOSITOR") != QLatin1String("mutter")) {
+        GTEST_SKIP() << "mutter's Alt+Escape switches windows; not here";
+    }
+    ASSERT_TRUE(compositorOffersActivation());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); }, kPatience));
+    view->thumbnail()->setFocus();
+    xdotool({"key", "Return"});
+    PictureWindowView* picture = view->pictureWindow();  // made, hidden, at start-up
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; }, kPatience));
+    settle(picture);
+    const QPoint place = placeOf(picture);
+    int hides = 0;
+    QObject connection;
+    QObject::connect(picture->windowHandle(), &QWindow::visibleChanged, &connection,
+                     [&hides](bool visible) { hides += !visible; });
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        xdotool({"key", "alt+Escape"});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); },
+                                    kPatience));
+        view->thumbnail()->setFocus();
+        xdotool({"key", "Return"});
+        EXPECT_TRUE(QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; },
+                                    kPatience));
+        settle(picture);
+        EXPECT_EQ(placeOf(picture), place);
+        EXPECT_EQ(hides, 0) << "mapped again";
+    }
+}
+
 // Clicks the maximise button of the window's title bar, then double-clicks the title: the window
 // stays at its size and the program runs on. The click's request shows as a change of the
 // window's state (Qt's title bar sets it), which proves the click met the button.
@@ -285,8 +371,11 @@ void clickMaximiseAndTitle(QWidget* window) {
 }
 
 TEST_F(UnderWeston, TheTitleBarsMaximiseButtonAndADoubleClickLeaveTheWindows) {
-    if (!weHaveInput()) {
-        GTEST_SKIP() << "no pointer on the headless back end";
+    if (!wePoint()) {
+        GTEST_SKIP() << "no pointer that clicks where it is told (see wePoint)";
+    }
+    if (view->windowHandle()->frameMargins().top() == 0) {
+        GTEST_SKIP() << "the compositor draws the title bars (xdg-decoration), not Qt";
     }
     clickMaximiseAndTitle(view.get());  // alone on the screen, where it shows whole
     PictureWindowView* picture = openPicture();
@@ -327,8 +416,8 @@ QPoint uncoveredPointOfMainWindow(QPoint main, MainWindowView* view, PictureWind
 }
 
 TEST_F(UnderWeston, ASecondClickOnTheThumbnailBringsThePictureWindowForward) {
-    if (!weHaveInput()) {
-        GTEST_SKIP() << "no pointer on the headless back end";
+    if (!wePoint()) {
+        GTEST_SKIP() << "no pointer that clicks where it is told (see wePoint)";
     }
     const QPoint main = placeOf(view.get());
     const QPoint thumbnail = main + view->thumbnail()->mapTo(view.get(), QPoint(20, 20));
@@ -339,8 +428,17 @@ TEST_F(UnderWeston, ASecondClickOnTheThumbnailBringsThePictureWindowForward) {
     ASSERT_TRUE(
         QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; }, kPatience));
     settle(picture);
+    // The learner moves the picture window by its title bar, to the right edge of the screen.
+    const QPoint moved(1024 - kPictureWindowSize.width() - 8, 400);
+    if (picture->windowHandle()->frameMargins().top() > 0) {
+        const QPoint caption = titleSpot(placeOf(picture), picture, TitleSpot::Caption);
+        dragFromTo(caption, titleSpot(moved, picture, TitleSpot::Caption));
+        QTest::qWait(500);
+        ASSERT_EQ(placeOf(picture), moved);
+    }
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
+        const QPoint before = placeOf(picture);
         // The main window comes forward, in front of the picture window where they overlap.
         clickAt(uncoveredPointOfMainWindow(main, view.get(), picture));
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == view.get(); },
@@ -349,7 +447,13 @@ TEST_F(UnderWeston, ASecondClickOnTheThumbnailBringsThePictureWindowForward) {
         EXPECT_TRUE(QTest::qWaitFor([picture] { return QApplication::activeWindow() == picture; },
                                     kPatience));
         settle(picture);
-        EXPECT_TRUE(placeOnScreen(screenshot(), picture).has_value());
+        const std::optional<QPoint> after = placeOnScreen(screenshot(), picture);
+        EXPECT_TRUE(after.has_value());
+        // Activated where the compositor offers it, the window stays where the learner put it
+        // (mapped again, it goes where the compositor puts a new window).
+        if (compositorOffersActivation()) {
+            EXPECT_EQ(after.value_or(QPoint()), before);
+        }
         EXPECT_EQ(picture->size(), kPictureWindowSize);
     }
 }

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "widgets/wayland_shell.h"
+
 namespace miv::qt {
 
 namespace {
@@ -47,8 +49,11 @@ class FixedSizeHolder : public QObject {
         if (event->type() == QEvent::Show) {
             // Before the window maps: it asks for no state that would change its size.
             clearResizingStates(window_);
+            watch(window_->windowHandle());
+            watchWaylandInput();
         } else if (event->type() == QEvent::WindowStateChange &&
                    (window_->windowState() & kResizingStates) && !pending_ && !justMapped()) {
+            // The desktop gave the window a state that it could not take back at once.
             pending_ = true;
             // Qt delivers the state while it answers the desktop: the window goes after that.
             QMetaObject::invokeMethod(this, &FixedSizeHolder::restore, Qt::QueuedConnection);
@@ -57,6 +62,38 @@ class FixedSizeHolder : public QObject {
     }
 
   private:
+    void watch(QWindow* handle) {
+        if (handle != nullptr && handle != watched_) {
+            watched_ = handle;
+            connect(handle, &QWindow::windowStateChanged, this, &FixedSizeHolder::takeBack);
+        }
+    }
+
+    // Qt's title bar sets the state on the QWindow, which asks the desktop for it and tells at
+    // once, before any answer can come: the request is withdrawn there and then. A state the
+    // desktop granted comes the same way, and goes back with Qt's own request.
+    void takeBack() {
+        QWindow* handle = window_->windowHandle();
+        const Qt::WindowStates asked = handle->windowStates() & kResizingStates;
+        if (!asked || insisted()) {
+            return;
+        }
+        if (onWayland() && !withdrawResizingStates(handle, asked)) {
+            return;  // left to the mapping again when the desktop has answered
+        }
+        handle->setWindowStates(handle->windowStates() & ~kResizingStates);
+    }
+
+    // A desktop that gives the state back at once, again and again, keeps it: no request war.
+    // Twenty in a second are more than a learner's clicks on the maximise button.
+    bool insisted() {
+        if (!firstTakenBack_.isValid() || firstTakenBack_.hasExpired(1000)) {
+            firstTakenBack_.start();
+            takenBack_ = 0;
+        }
+        return ++takenBack_ > 20;
+    }
+
     // A desktop that maximises every window as it maps it (a phone's) does it again at once: the
     // window then stays as that desktop wants it instead of being mapped without end.
     bool justMapped() const { return mapped_.isValid() && !mapped_.hasExpired(500); }
@@ -71,8 +108,11 @@ class FixedSizeHolder : public QObject {
     }
 
     QWidget* window_;
+    QWindow* watched_ = nullptr;
     bool pending_ = false;
     QElapsedTimer mapped_;
+    QElapsedTimer firstTakenBack_;
+    int takenBack_ = 0;
 };
 
 }  // namespace
@@ -83,7 +123,11 @@ void holdFixedSize(QWidget* window) {
 
 void bringForward(QWidget* window) {
     if (window->isVisible() && onWayland()) {
-        mapAgain(window);
+        // Activated, the window stays where the learner put it; mapped again, it goes where the
+        // compositor puts a new window.
+        if (!activateByLastPress(window->windowHandle())) {
+            mapAgain(window);
+        }
         return;
     }
     window->show();

@@ -28,9 +28,9 @@ inline constexpr Qt::WindowFlags kToolWindowFlags =
 void holdFixedSize(QWidget* window);
 
 // Shows the top-level `window`, or brings it in front of the other windows when it is shown
-// already. A Wayland client cannot raise its window, and activating it needs a protocol that not
-// every compositor has (weston has none), so there a shown window is mapped again: every
-// compositor puts a newly mapped window in front.
+// already. A Wayland client cannot raise its window: it asks for its activation through
+// xdg_activation_v1 where the compositor offers it (mutter, KWin), and where it does not
+// (weston 10) maps the window again: every compositor puts a newly mapped window in front.
 void bringForward(QWidget* window);
 
 }  // namespace miv::qt
