@@ -6,7 +6,8 @@
 #   against `miv examples/plants.miv` (the built-in set packed: the same window and picture),
 #   `miv examples/trees.miv` and the content/plants folder;
 # - `miv --check` of a set of 30 items with 28 pictures (the built-in set's pictures, 1x and
-#   2x), as a folder and packed: the median wall time of 21 runs, and the instructions.
+#   2x), as a folder and packed: the median wall time of 21 runs, and the instructions;
+# - what the launcher miv adds to a learner's start before it becomes the player.
 # Usage: bench/test_file_bench.sh [BUILD_DIR]
 #   BUILD_DIR: a Release build with -DBUILD_BENCH=ON (default build-bench; scripts/bench.sh
 #   makes it), whose targets miv, bench_main_window and test_files are built.
@@ -76,4 +77,23 @@ for test in "$set_dir" "$work/thirty.miv"; do
         "$(echo "$(total "$work/check") / 1000000" | bc -l)"
     rm -f "$work/check"
 done
+
+# The launcher's part in a learner's start: miv reads its command line and becomes the player.
+# Where no display is named the player stops right after loading Qt, so the two counts differ
+# by what the launcher adds (its own start and the exec).
+started() {  # the instructions of a start with no display, the player's process included
+    env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+        valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$work/start.%p" "$@" >/dev/null 2>&1 || true
+    local sum=0
+    for dump in "$work"/start.*; do
+        sum=$((sum + $(total "$dump")))
+    done
+    rm -f "$work"/start.*
+    echo "$sum"
+}
+through_launcher=$(started "$build/miv")
+player_alone=$(started "$build/miv-player")
+printf "start without a display: through miv %.2f M, the player alone %.2f M (launcher %+.2f M)\n" \
+    "$(echo "$through_launcher / 1000000" | bc -l)" "$(echo "$player_alone / 1000000" | bc -l)" \
+    "$(echo "($through_launcher - $player_alone) / 1000000" | bc -l)"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
