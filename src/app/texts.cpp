@@ -2,6 +2,7 @@
 #include "texts.h"
 
 #include "i18n.h"
+#include "test_reader.h"
 
 namespace miv::app {
 
@@ -89,13 +90,15 @@ std::string Texts::usageError(const CommandLine& line) const {
 
 std::string Texts::sound(const std::string& test, int pairs, int pictures) const {
     return tr("{1}: the test is sound (pairs: {2}, pictures: {3})",
-              {test, std::to_string(pairs), std::to_string(pictures)}) +
+              {content_set::escapeControls(test), std::to_string(pairs),
+               std::to_string(pictures)}) +
            "\n";
 }
 
 std::string Texts::written(const std::string& file, int pairs, int pictures) const {
     return tr("{1}: written (pairs: {2}, pictures: {3})",
-              {file, std::to_string(pairs), std::to_string(pictures)}) +
+              {content_set::escapeControls(file), std::to_string(pairs),
+               std::to_string(pictures)}) +
            "\n";
 }
 

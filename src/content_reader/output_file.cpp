@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "i18n.h"
+#include "test_reader.h"
 
 namespace content_set {
 namespace {
@@ -44,25 +45,14 @@ bool within(const std::string& path, const std::string& folder) {
 // A path in a message, in double quotes, with its control characters, quotes and backslashes
 // written as escapes: no name can break the line or forge a message of its own.
 std::string quoted(const std::string& path) {
-    std::string result = "\"";
+    std::string inner;
     for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
-            result += '\\';
-            result += c;
-        } else if (c == '\n') {
-            result += "\\n";
-        } else if (c == '\t') {
-            result += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-            result += escape;
-        } else {
-            result += c;
+            inner += '\\';
         }
+        inner += c;
     }
-    return result + "\"";
+    return "\"" + escapeControls(inner) + "\"";
 }
 
 // The file a teacher would write instead: FOLDERNAME.miv beside the folder, as the folder was

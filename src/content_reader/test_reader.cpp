@@ -10,11 +10,7 @@
 
 namespace content_set {
 
-namespace {
-
-// TEXT with every control character written as a C escape ("\n", "\x1B"), so that nothing in a
-// path or a quoted text can start a line of its own that looks like another problem.
-std::string escaped(const std::string& text) {
+std::string escapeControls(const std::string& text) {
     std::string shown;
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -35,14 +31,13 @@ std::string escaped(const std::string& text) {
     return shown;
 }
 
-}  // namespace
-
 std::string format(const Diagnostic& diagnostic) {
-    const std::string place = escaped(diagnostic.file) + ":" + std::to_string(diagnostic.line) +
-                              ":" + std::to_string(diagnostic.column);
+    const std::string place = escapeControls(diagnostic.file) + ":" +
+                              std::to_string(diagnostic.line) + ":" +
+                              std::to_string(diagnostic.column);
     return diagnostic.warning
-               ? miv::i18n::tr("{1}: warning: {2}", {place, escaped(diagnostic.message)})
-               : place + ": " + escaped(diagnostic.message);
+               ? miv::i18n::tr("{1}: warning: {2}", {place, escapeControls(diagnostic.message)})
+               : place + ": " + escapeControls(diagnostic.message);
 }
 
 OpenResult openTest(const std::string& path, const OpenOptions& options) {

@@ -29,6 +29,11 @@ struct Diagnostic {
     bool warning = false;  // warnings never stop a test (a picture larger than its box)
 };
 
+// TEXT with every control character written as a C escape ("\n", "\x1B"), so that nothing in a
+// path or a quoted text can start a line of its own that looks like another message. Every
+// message that shows a path the teacher gave shows it through this.
+std::string escapeControls(const std::string& text);
+
 // "FILE:LINE:COLUMN: message", or "FILE:LINE:COLUMN: warning: message", on one line: a control
 // character of the file's path or the message (a line break in a folder's name) is written as its
 // C escape.

@@ -345,6 +345,23 @@ TEST_F(Packing, WritesFolderNameDotMivBesideTheFolderAndTheFileChecksSound) {
     }
 }
 
+// A path with a line break in it cannot forge a second line: the lines that name a test, the
+// problems' and the refused test's heading alike, show it with its control characters escaped.
+TEST_F(Packing, PathsWithALineBreakStayOnOneLine) {
+    fs::rename(work / "trees", work / "tr\nees");
+    const std::string shown = (work / "tr\\nees").string();
+    const ProgramRun pack =
+        runProgram({"--pack", (work / "tr\nees").string(), "-o", (work / "x\ny.miv").string()});
+    EXPECT_EQ(pack.status, 0) << pack.err;
+    EXPECT_EQ(pack.out, (work / "x\\ny.miv").string() + ": written (pairs: 12, pictures: 0)\n");
+    const ProgramRun check = runProgram({"--check", (work / "tr\nees").string()});
+    EXPECT_EQ(check.out, shown + ": the test is sound (pairs: 12, pictures: 0)\n");
+    const ProgramRun refused = runProgram({(work / "no\nsuch").string()});
+    EXPECT_EQ(refused.status, 1);
+    const std::string firstLine = refused.err.substr(0, refused.err.find('\n'));
+    EXPECT_EQ(firstLine, "The test '" + (work / "no\\nsuch").string() + "' cannot be opened:");
+}
+
 TEST_F(Packing, SaysWhatItWroteInTheLocalesLanguage) {
     const fs::path file = work / "trees.miv";
     const ProgramRun pack = runProgram({"--pack", (work / "trees").string()}, "LANG=bg_BG.UTF-8");

@@ -8,7 +8,7 @@ namespace miv::qt {
 using miv::i18n::tr;
 
 std::string refusalHeading(const std::string& test) {
-    return tr("The test '{1}' cannot be opened:", {test});
+    return tr("The test '{1}' cannot be opened:", {content_set::escapeControls(test)});
 }
 
 std::string problemLines(const std::vector<content_set::Diagnostic>& problems, std::size_t most) {
