@@ -6,8 +6,8 @@
 #   against `miv examples/plants.miv` (the built-in set packed: the same window and picture),
 #   `miv examples/trees.miv` and the content/plants folder;
 # - `miv --check` of a set of 30 items with 28 pictures (the built-in set's pictures, 1x and
-#   2x), as a folder and packed: the median wall time of 21 runs, and the instructions;
-# - what the launcher miv adds to a learner's start before it becomes the player.
+#   2x), as a folder and packed: the mean and fastest wall time of 50 runs, and the instructions;
+# - the launcher's own start, an upper bound of what it adds to a learner's start.
 # Usage: bench/test_file_bench.sh [BUILD_DIR]
 #   BUILD_DIR: a Release build with -DBUILD_BENCH=ON (default build-bench; scripts/bench.sh
 #   makes it), whose targets miv, bench_main_window and test_files are built.
@@ -60,40 +60,26 @@ mkdir -p "$set_dir/pictures"
 } >"$set_dir/content.toml"
 "$build/miv" --pack "$set_dir" -o "$work/thirty.miv" | tail -n 1
 
-echo "miv --check of 30 items with 28 pictures (median and fastest of 21 runs; instructions):"
+echo "miv --check of 30 items with 28 pictures (hyperfine: mean and fastest of 50 runs, after 5"
+echo "warm-up runs, no shell between runs; instructions):"
 for test in "$set_dir" "$work/thirty.miv"; do
-    times=()
-    for _ in $(seq 21); do
-        start=$(date +%s%N)
-        "$build/miv" --check "$test" >/dev/null
-        times+=($((($(date +%s%N) - start) / 1000)))
-    done
-    median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 11p)
-    fastest=$(printf '%s\n' "${times[@]}" | sort -n | head -n 1)
+    hyperfine --shell=none --warmup 5 --runs 50 --export-json "$work/times.json" \
+        "$build/miv --check $test" >/dev/null
+    # The mean and the fastest run, in ms.
+    times=$(python3 -c 'import json, sys
+r = json.load(open(sys.argv[1]))["results"][0]
+print(r["mean"] * 1000, r["min"] * 1000)' "$work/times.json")
     valgrind --tool=callgrind --callgrind-out-file="$work/check" "$build/miv" --check "$test" \
         >/dev/null 2>&1
-    printf "  %-12s %7.2f ms  %7.2f ms  %7.2f M\n" "$(basename "$test")" \
-        "$(echo "$median / 1000" | bc -l)" "$(echo "$fastest / 1000" | bc -l)" \
+    printf "  %-12s %7.2f ms  %7.2f ms  %7.2f M\n" "$(basename "$test")" $times \
         "$(echo "$(total "$work/check") / 1000000" | bc -l)"
-    rm -f "$work/check"
+    rm -f "$work/check" "$work/times.json"
 done
 
-# The launcher's part in a learner's start: miv reads its command line and becomes the player.
-# Where no display is named the player stops right after loading Qt, so the two counts differ
-# by what the launcher adds (its own start and the exec).
-started() {  # the instructions of a start with no display, the player's process included
-    env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
-        valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$work/start.%p" "$@" >/dev/null 2>&1 || true
-    local sum=0
-    for dump in "$work"/start.*; do
-        sum=$((sum + $(total "$dump")))
-    done
-    rm -f "$work"/start.*
-    echo "$sum"
-}
-through_launcher=$(started "$build/miv")
-player_alone=$(started "$build/miv-player")
-printf "start without a display: through miv %.2f M, the player alone %.2f M (launcher %+.2f M)\n" \
-    "$(echo "$through_launcher / 1000000" | bc -l)" "$(echo "$player_alone / 1000000" | bc -l)" \
-    "$(echo "($through_launcher - $player_alone) / 1000000" | bc -l)"
+# The launcher's part in a learner's start: it reads its command line and becomes the player
+# (execv). `miv --version` is its whole start and no more, an upper bound of what it adds.
+valgrind --tool=callgrind --callgrind-out-file="$work/launcher" "$build/miv" --version \
+    >/dev/null 2>&1
+printf "the launcher's own start (miv --version): %.2f M instructions\n" \
+    "$(echo "$(total "$work/launcher") / 1000000" | bc -l)"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -9,7 +9,7 @@
 # average before and after, and the figures to trust on a busy one are the instruction counts.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-MIV_EXTRA_PACKAGES="libbenchmark-dev valgrind xvfb" \
+MIV_EXTRA_PACKAGES="libbenchmark-dev valgrind xvfb hyperfine" \
     "$root/scripts/prepare.sh" "$root/build-bench" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DBUILD_BENCH=ON --target startup_bench --target actions_bench \
     --target test_files
