@@ -15,12 +15,24 @@
 #include "test_reader.h"
 
 namespace miv::app {
+namespace {
+
+// The refusal of TEST on standard error, every problem.
+void printRefusal(const std::string& test, const std::vector<content_set::Diagnostic>& problems) {
+    std::fprintf(stderr, "%s\n%s", qt::refusalHeading(test).c_str(),
+                 qt::problemLines(problems, problems.size()).c_str());
+}
+
+}  // namespace
 
 int startProgram(int argc, char* argv[], const std::string& test) {
     std::shared_ptr<const content_set::OpenedTest> opened;
     std::vector<content_set::Diagnostic> problems;
     if (!test.empty()) {
-        content_set::OpenResult result = content_set::openTest(test);
+        // The pictures' headers now; each picture whole when it is first shown.
+        content_set::OpenOptions options;
+        options.picturesInFull = false;
+        content_set::OpenResult result = content_set::openTest(test, options);
         if (result.test) {
             opened = std::make_shared<const content_set::OpenedTest>(std::move(*result.test));
         } else {
@@ -28,8 +40,7 @@ int startProgram(int argc, char* argv[], const std::string& test) {
         }
     }
     if (!test.empty() && !opened) {
-        std::fprintf(stderr, "%s\n%s", qt::refusalHeading(test).c_str(),
-                     qt::problemLines(problems, problems.size()).c_str());
+        printRefusal(test, problems);
     }
 
     if (!qt::displayNamed()) {
@@ -50,6 +61,14 @@ int startProgram(int argc, char* argv[], const std::string& test) {
     std::optional<qt::Program> program;
     if (opened) {
         program.emplace(opened);
+        // A picture that fails its whole check when first shown refuses the test as the opening
+        // would have.
+        program->onRefusedPicture([test](const content_set::Diagnostic& problem) {
+            const std::vector<content_set::Diagnostic> found{problem};
+            printRefusal(test, found);
+            qt::refusalBox(test, found)->exec();
+            QApplication::exit(EXIT_FAILURE);
+        });
     } else {
         program.emplace();
     }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -54,6 +55,21 @@ class FolderSource : public TestSource {
     FolderSource(int dirFd, std::string shownDir) : dir_(dirFd), shownDir_(std::move(shownDir)) {}
 
     MemberRead read(const std::string& name, std::size_t limit) const override {
+        return readUpTo(name, limit, limit);
+    }
+
+    MemberRead readPrefix(const std::string& name, std::size_t limit,
+                          std::size_t length) const override {
+        return readUpTo(name, limit, std::min(length, limit));
+    }
+
+    std::string shownName(const std::string& name) const override {
+        return (std::filesystem::path(shownDir_) / name).string();
+    }
+
+  private:
+    // The member of at most LIMIT bytes, read up to its first LENGTH bytes (LENGTH <= LIMIT).
+    MemberRead readUpTo(const std::string& name, std::size_t limit, std::size_t length) const {
         MemberRead result;
         int dir = dir_.get();
         std::unique_ptr<Descriptor> folder;
@@ -96,8 +112,10 @@ class FolderSource : public TestSource {
             result.status = Status::tooLarge;
             return result;
         }
-        if (!readBounded(fd.get(), limit, result.bytes)) {
+        if (!readBounded(fd.get(), length, result.bytes)) {
             result.status = Status::unreadable;
+        } else if (length < limit && result.bytes.size() > length) {
+            result.bytes.resize(length);  // a prefix: the rest is read when the whole is
         } else if (result.bytes.size() > limit) {
             result.status = Status::tooLarge;
             result.bytes.clear();
@@ -105,11 +123,6 @@ class FolderSource : public TestSource {
         return result;
     }
 
-    std::string shownName(const std::string& name) const override {
-        return (std::filesystem::path(shownDir_) / name).string();
-    }
-
-  private:
     Descriptor dir_;
     std::string shownDir_;
 };
