@@ -15,15 +15,6 @@
 #include "test_reader.h"
 
 namespace miv::app {
-namespace {
-
-// The refusal of TEST on standard error, every problem.
-void printRefusal(const std::string& test, const std::vector<content_set::Diagnostic>& problems) {
-    std::fprintf(stderr, "%s\n%s", qt::refusalHeading(test).c_str(),
-                 qt::problemLines(problems, problems.size()).c_str());
-}
-
-}  // namespace
 
 int startProgram(int argc, char* argv[], const std::string& test) {
     std::shared_ptr<const content_set::OpenedTest> opened;
@@ -40,7 +31,8 @@ int startProgram(int argc, char* argv[], const std::string& test) {
         }
     }
     if (!test.empty() && !opened) {
-        printRefusal(test, problems);
+        std::fprintf(stderr, "%s\n%s", qt::refusalHeading(test).c_str(),
+                     qt::problemLines(problems, problems.size()).c_str());
     }
 
     if (!qt::displayNamed()) {
@@ -64,10 +56,7 @@ int startProgram(int argc, char* argv[], const std::string& test) {
         // A picture that fails its whole check when first shown refuses the test as the opening
         // would have.
         program->onRefusedPicture([test](const content_set::Diagnostic& problem) {
-            const std::vector<content_set::Diagnostic> found{problem};
-            printRefusal(test, found);
-            qt::refusalBox(test, found)->exec();
-            QApplication::exit(EXIT_FAILURE);
+            qt::refuseStartedTest(test, {problem});
         });
     } else {
         program.emplace();
