@@ -21,8 +21,9 @@ struct PictureVerdict {
 PictureVerdict checkPicture(const std::string& bytes, int scale, const std::string& file = "");
 
 // How much of a picture checkPictureHeader is given: a baseline JPEG's header (its tables and
-// frame) fits with room to spare, unless it carries large metadata.
-inline constexpr std::size_t kPictureHeaderBytes = 4096;
+// frame, 600 bytes for the built-in set's pictures) fits, unless it carries metadata (EXIF, a
+// colour profile); such a picture is read whole at the opening, as every picture once was.
+inline constexpr std::size_t kPictureHeaderBytes = 1024;
 
 // The checks of checkPicture that its header shows (its kind, frame, components and size), from
 // PREFIX, the picture's first bytes; all but the end of its picture data, which waits for the
