@@ -203,7 +203,9 @@ TEST(CutShortPicture, RefusesTheTestWhenFirstShown) {
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(heading.toStdString(), refusalHeading(packed.string()));
     EXPECT_EQ(lines.toStdString(), line + "\n");
-    EXPECT_EQ(errors, refusalHeading(packed.string()) + "\n" + line + "\n");
+    // Then the offscreen platform's own notes, if any.
+    EXPECT_EQ(errors.substr(0, errors.find(line) + line.size() + 1),
+              refusalHeading(packed.string()) + "\n" + line + "\n");
     EXPECT_NE(line.find("is cut short"), std::string::npos) << line;
 }
 

@@ -39,7 +39,13 @@ void refuseStartedTest(const std::string& test,
                        const std::vector<content_set::Diagnostic>& problems) {
     std::fprintf(stderr, "%s\n%s", refusalHeading(test).c_str(),
                  problemLines(problems, problems.size()).c_str());
-    refusalBox(test, problems)->exec();
+    const std::unique_ptr<QMessageBox> box = refusalBox(test, problems);
+    box->exec();
+    // The focus leaves the box while it is whole: a focus change during its destruction would
+    // have the program's focus ring search a window whose children are being deleted.
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == box.get()) {
+        focused->clearFocus();
+    }
     QApplication::exit(EXIT_FAILURE);
 }
 
