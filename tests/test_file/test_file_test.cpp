@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -162,8 +163,10 @@ TEST(CutShortPicture, RefusesTheTestWhenFirstShown) {
         members.push_back({name, picture});
     }
     members.push_back({"content.toml", content});
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
     const std::filesystem::path packed =
-        std::filesystem::path(MIV_TEST_FILES_DIR) / "cut_short_picture.miv";
+        std::filesystem::path(folder.path().toStdString()) / "cut_short_picture.miv";
     writeZip(packed, members);
     const content_set::OpenResult full = content_set::openTest(packed.string());
     ASSERT_FALSE(full.test);
