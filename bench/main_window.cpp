@@ -15,7 +15,9 @@ int main(int argc, char* argv[]) {
     miv::bench::startClock();
     std::shared_ptr<const content_set::OpenedTest> test;
     if (argc > 1) {
-        content_set::OpenResult opened = content_set::openTest(argv[1]);
+        content_set::OpenOptions options;
+        options.picturesInFull = false;  // as the player opens it
+        content_set::OpenResult opened = content_set::openTest(argv[1], options);
         if (!opened.test) {
             std::fprintf(stderr, "bench_main_window: %s cannot be opened\n", argv[1]);
             return 1;

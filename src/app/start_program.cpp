@@ -20,7 +20,10 @@ int startProgram(int argc, char* argv[], const std::string& test) {
     std::shared_ptr<const content_set::OpenedTest> opened;
     std::vector<content_set::Diagnostic> problems;
     if (!test.empty()) {
-        content_set::OpenResult result = content_set::openTest(test);
+        // The pictures' headers now; each picture whole when it is first shown.
+        content_set::OpenOptions options;
+        options.picturesInFull = false;
+        content_set::OpenResult result = content_set::openTest(test, options);
         if (result.test) {
             opened = std::make_shared<const content_set::OpenedTest>(std::move(*result.test));
         } else {
@@ -50,6 +53,11 @@ int startProgram(int argc, char* argv[], const std::string& test) {
     std::optional<qt::Program> program;
     if (opened) {
         program.emplace(opened);
+        // A picture that fails its whole check when first shown refuses the test as the opening
+        // would have.
+        program->onRefusedPicture([test](const content_set::Diagnostic& problem) {
+            qt::refuseStartedTest(test, {problem});
+        });
     } else {
         program.emplace();
     }

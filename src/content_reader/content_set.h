@@ -41,6 +41,10 @@ struct Slot {
     std::vector<std::string> explanation;
     bool explained = false;
     std::string picture;
+    // Where content.toml names the picture, and whose it is ("item 1"): for a message about its
+    // file when it is read again.
+    std::string pictureOwner;
+    Position pictureWhere;
 };
 
 // The program a build of the set makes. Optional in a test opened at run time (all empty then).

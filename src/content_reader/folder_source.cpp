@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -54,6 +55,21 @@ class FolderSource : public TestSource {
     FolderSource(int dirFd, std::string shownDir) : dir_(dirFd), shownDir_(std::move(shownDir)) {}
 
     MemberRead read(const std::string& name, std::size_t limit) const override {
+        return readUpTo(name, limit, limit);
+    }
+
+    MemberRead readPrefix(const std::string& name, std::size_t limit,
+                          std::size_t length) const override {
+        return readUpTo(name, limit, std::min(length, limit));
+    }
+
+    std::string shownName(const std::string& name) const override {
+        return (std::filesystem::path(shownDir_) / name).string();
+    }
+
+  private:
+    // The member of at most LIMIT bytes, read up to its first LENGTH bytes (LENGTH <= LIMIT).
+    MemberRead readUpTo(const std::string& name, std::size_t limit, std::size_t length) const {
         MemberRead result;
         int dir = dir_.get();
         std::unique_ptr<Descriptor> folder;
@@ -96,8 +112,11 @@ class FolderSource : public TestSource {
             result.status = Status::tooLarge;
             return result;
         }
-        if (!readBounded(fd.get(), limit, result.bytes)) {
+        if (!readBounded(fd.get(), length, result.bytes,
+                         static_cast<std::size_t>(opened.st_size))) {
             result.status = Status::unreadable;
+        } else if (length < limit && result.bytes.size() > length) {
+            result.bytes.resize(length);  // a prefix: the rest is read when the whole is
         } else if (result.bytes.size() > limit) {
             result.status = Status::tooLarge;
             result.bytes.clear();
@@ -105,36 +124,38 @@ class FolderSource : public TestSource {
         return result;
     }
 
-    std::string shownName(const std::string& name) const override {
-        return (std::filesystem::path(shownDir_) / name).string();
-    }
-
-  private:
     Descriptor dir_;
     std::string shownDir_;
 };
 
 }  // namespace
 
-bool readBounded(int fd, std::size_t limit, std::string& bytes) {
-    bytes.clear();
-    char buffer[65536];
-    while (bytes.size() <= limit) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+bool readBounded(int fd, std::size_t limit, std::string& bytes, std::size_t expected) {
+    // Read straight into BYTES, sized once for the file as it was seen (one byte more tells
+    // whether it grew since), and grown only if it did.
+    bytes.assign(std::min(expected, limit) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > limit) {
+                break;
+            }
+            bytes.resize(std::min(std::max(2 * filled, std::size_t{65536}), limit + 1));
+        }
+        const ssize_t got = ::read(fd, &bytes[filled], bytes.size() - filled);
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got < 0) {
+            bytes.clear();
             return false;
         }
         if (got == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        filled += static_cast<std::size_t>(got);
     }
-    if (bytes.size() > limit + 1) {
-        bytes.resize(limit + 1);
-    }
+    bytes.resize(filled);
     return true;
 }
 

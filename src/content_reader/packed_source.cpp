@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <set>
 
 #include "i18n.h"
@@ -147,21 +148,9 @@ class PackedSource : public TestSource {
 
     MemberRead read(const std::string& name, std::size_t limit) const override {
         MemberRead result;
-        const zip_int64_t index = zip_name_locate(archive_.get(), name.c_str(), ZIP_FL_ENC_RAW);
-        if (index < 0) {
-            result.status =
-                zip_name_locate(archive_.get(), (name + "/").c_str(), ZIP_FL_ENC_RAW) >= 0
-                    ? Status::unreadable
-                    : Status::missing;
-            return result;
-        }
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), 0, &stat);
-        zip_file_t* file = zip_fopen_index(archive_.get(), static_cast<zip_uint64_t>(index), 0);
+        zip_file_t* file = openMember(name, stat, result);
         if (file == nullptr) {
-            result.status = Status::broken;
-            result.detail = damage(zip_error_code_zip(zip_get_error(archive_.get())));
             return result;
         }
         char buffer[65536];
@@ -192,9 +181,69 @@ class PackedSource : public TestSource {
         return result;
     }
 
+    MemberRead readPrefix(const std::string& name, std::size_t limit,
+                          std::size_t length) const override {
+        MemberRead result;
+        zip_stat_t stat;
+        zip_file_t* file = openMember(name, stat, result);
+        if (file == nullptr) {
+            return result;
+        }
+        // Only the declared size can be judged before the end; read checks the true one.
+        const bool declared = (stat.valid & ZIP_STAT_SIZE) != 0;
+        if (declared && stat.size > limit) {
+            result.status = Status::tooLarge;
+        } else if (declared && stat.size > kRatioFreeBytes && (stat.valid & ZIP_STAT_COMP_SIZE) &&
+                   stat.size / kMaxPackingRatio > stat.comp_size) {
+            result.status = Status::tooPacked;
+        } else {
+            // libzip checks the checksum at the member's end only: a prefix unpacks without it.
+            result.bytes.resize(std::min(length, limit));
+            zip_int64_t got = 0;
+            std::size_t filled = 0;
+            while (filled < result.bytes.size() &&
+                   (got = zip_fread(file, &result.bytes[filled], result.bytes.size() - filled)) >
+                       0) {
+                filled += static_cast<std::size_t>(got);
+            }
+            result.bytes.resize(filled);
+            if (got < 0) {
+                result.status = Status::broken;
+                result.detail = damage(zip_error_code_zip(zip_file_get_error(file)));
+            } else {
+                result.status = Status::read;
+            }
+        }
+        zip_fclose(file);
+        if (result.status != Status::read) {
+            result.bytes.clear();
+        }
+        return result;
+    }
+
     std::string shownName(const std::string& name) const override { return path_ + ":" + name; }
 
   private:
+    // The member NAME opened for reading, and its STAT; or null and in RESULT why not.
+    zip_file_t* openMember(const std::string& name, zip_stat_t& stat, MemberRead& result) const {
+        const zip_int64_t index = zip_name_locate(archive_.get(), name.c_str(), ZIP_FL_ENC_RAW);
+        if (index < 0) {
+            result.status =
+                zip_name_locate(archive_.get(), (name + "/").c_str(), ZIP_FL_ENC_RAW) >= 0
+                    ? Status::unreadable
+                    : Status::missing;
+            return nullptr;
+        }
+        zip_stat_init(&stat);
+        zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), 0, &stat);
+        zip_file_t* file = zip_fopen_index(archive_.get(), static_cast<zip_uint64_t>(index), 0);
+        if (file == nullptr) {
+            result.status = Status::broken;
+            result.detail = damage(zip_error_code_zip(zip_get_error(archive_.get())));
+        }
+        return file;
+    }
+
     // The archive from the bytes, or null and libzip's error code in CODE.
     zip_t* openArchive(int flags, int& code) {
         zip_error_t error;

@@ -75,10 +75,12 @@ std::string doubleName(const std::string& name) {
     return name.substr(0, name.size() - suffix.size()) + "@2x" + suffix;
 }
 
-PictureVerdict checkPicture(const std::string& bytes, int scale, const std::string& file) {
+namespace {
+
+// The checks from INFO, parsed from BYTES, which are the whole picture only when WHOLE.
+PictureVerdict verdictOf(const std::string& bytes, const jpeg::Info& info, bool whole, int scale,
+                         const std::string& file) {
     PictureVerdict verdict;
-    const jpeg::Info info =
-        jpeg::parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     verdict.error = kindError(bytes, info, file);
     if (!verdict.error.empty()) {
         return verdict;
@@ -94,7 +96,7 @@ PictureVerdict checkPicture(const std::string& bytes, int scale, const std::stri
                "{3} pixels)",
                {file, size(info.width, info.height),
                 size(kMaxPictureWidth * scale, kMaxPictureHeight * scale)});
-    } else if (!endsItsScan(bytes)) {
+    } else if (whole && !endsItsScan(bytes)) {
         verdict.error =
             tr("{1} is cut short: its picture data has no end-of-image marker; save "
                "it again",
@@ -109,6 +111,24 @@ PictureVerdict checkPicture(const std::string& bytes, int scale, const std::stri
                 size(kPictureBoxWidth * scale, kPictureBoxHeight * scale)});
     }
     return verdict;
+}
+
+}  // namespace
+
+PictureVerdict checkPicture(const std::string& bytes, int scale, const std::string& file) {
+    const jpeg::Info info =
+        jpeg::parse(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return verdictOf(bytes, info, true, scale, file);
+}
+
+std::optional<PictureVerdict> checkPictureHeader(const std::string& prefix, int scale,
+                                                 const std::string& file) {
+    const jpeg::Info info =
+        jpeg::parse(reinterpret_cast<const unsigned char*>(prefix.data()), prefix.size());
+    if (!info.scan) {
+        return std::nullopt;
+    }
+    return verdictOf(prefix, info, false, scale, file);
 }
 
 }  // namespace content_set

@@ -99,6 +99,7 @@ class SetReader {
         : source_(source), problems_(problems) {}
 
     ContentSet read(const Node& root, const OpenOptions& options) {
+        inFull_ = options.picturesInFull;
         checkKeys(root,
                   {"site_address", "title", "instruction", "program", "layout", "item", "unpaired",
                    "spare"},
@@ -590,6 +591,8 @@ class SetReader {
         }
         if (picture != nullptr) {
             slot.picture = readPicture(*picture, owner);
+            slot.pictureOwner = owner;
+            slot.pictureWhere = picture->where;
         }
         if (slot.explained && slot.explanation.empty() && linesRead) {
             error(explained->where, tr("{1}: \"explained\" is true but the item has no "
@@ -675,7 +678,8 @@ class SetReader {
     // could be read.
     bool checkPictureFile(const std::string& path, int scale, Position where,
                           const std::string& file, bool& warned, bool& wasRead) {
-        const MemberRead read = source_.read(path, kMaxPictureBytes);
+        MemberRead read = inFull_ ? source_.read(path, kMaxPictureBytes)
+                                  : source_.readPrefix(path, kMaxPictureBytes, kPictureHeaderBytes);
         if (scale == 2 && read.status == MemberRead::Status::missing) {
             return true;
         }
@@ -684,7 +688,20 @@ class SetReader {
             error(where, readFailure(read, kMaxPictureBytes, file));
             return false;
         }
-        const PictureVerdict verdict = checkPicture(read.bytes, scale, file);
+        std::optional<PictureVerdict> header;
+        if (!inFull_ && read.bytes.size() >= kPictureHeaderBytes) {
+            header = checkPictureHeader(read.bytes, scale, file);
+            if (!header) {
+                // Its header runs past the prefix (large metadata): it is checked whole now.
+                read = source_.read(path, kMaxPictureBytes);
+                wasRead = read.status == MemberRead::Status::read;
+                if (!wasRead) {
+                    error(where, readFailure(read, kMaxPictureBytes, file));
+                    return false;
+                }
+            }
+        }
+        const PictureVerdict verdict = header ? *header : checkPicture(read.bytes, scale, file);
         if (!verdict.error.empty()) {
             error(where, verdict.error);
             return false;
@@ -705,6 +722,7 @@ class SetReader {
     std::size_t rightCount_ = 0;
     std::vector<Position> unpairedRight_;
     std::map<std::string, std::string> pictureOwners_;
+    bool inFull_ = true;  // OpenOptions::picturesInFull
 };
 
 }  // namespace

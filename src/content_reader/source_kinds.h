@@ -16,7 +16,8 @@ std::shared_ptr<const TestSource> folderSource(int dirFd, std::string shownDir);
 std::shared_ptr<const TestSource> packedSource(const std::string& path, std::string bytes,
                                                std::string& problem);
 
-// Reads at most LIMIT + 1 bytes of the open file FD into BYTES; false on a read error.
-bool readBounded(int fd, std::size_t limit, std::string& bytes);
+// Reads at most LIMIT + 1 bytes of the open file FD, whose size was EXPECTED when it was looked
+// at, into BYTES; false on a read error.
+bool readBounded(int fd, std::size_t limit, std::string& bytes, std::size_t expected);
 
 }  // namespace content_set

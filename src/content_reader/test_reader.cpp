@@ -60,23 +60,44 @@ OpenResult openTest(const std::string& path, const OpenOptions& options) {
     ContentSet set = readSet(content.bytes, *opening.source, options, problems);
     result.problems = problems.diagnostics(file);
     if (!problems.hasErrors()) {
-        result.test = OpenedTest{std::move(set), opening.source, result.problems};
+        result.test = OpenedTest{std::move(set), opening.source, result.problems, file};
     }
     return result;
 }
 
 std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale) {
+    std::optional<Diagnostic> unused;
+    return readPicture(test, itemNumber, scale, unused);
+}
+
+std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale,
+                                       std::optional<Diagnostic>& problem) {
+    problem.reset();
     if (itemNumber < 1 || itemNumber > static_cast<int>(test.set.itemSlots.size()) ||
         (scale != 1 && scale != 2)) {
         return std::nullopt;
     }
-    const std::string& name = test.set.itemSlots[static_cast<std::size_t>(itemNumber - 1)].picture;
-    const std::string path = scale == 1 ? name : doubleName(name);
+    const Slot& slot = test.set.itemSlots[static_cast<std::size_t>(itemNumber - 1)];
+    const std::string path = scale == 1 ? slot.picture : doubleName(slot.picture);
     if (path.empty()) {
         return std::nullopt;
     }
     MemberRead read = test.source->read(path, kMaxPictureBytes);
-    if (read.status != MemberRead::Status::read || !checkPicture(read.bytes, scale).error.empty()) {
+    if (scale == 2 && read.status == MemberRead::Status::missing) {
+        return std::nullopt;  // a 2x picture is optional
+    }
+    // The words the opening uses for this picture (read_set.cpp), at its place in content.toml.
+    const std::string file =
+        miv::i18n::tr("{1}: the picture file \"{2}\"", {slot.pictureOwner, path});
+    std::string error;
+    if (read.status != MemberRead::Status::read) {
+        error = readFailure(read, kMaxPictureBytes, file);
+    } else {
+        error = checkPicture(read.bytes, scale, file).error;
+    }
+    if (!error.empty()) {
+        problem = Diagnostic{test.contentFile, slot.pictureWhere.line, slot.pictureWhere.column,
+                             error, false};
         return std::nullopt;
     }
     return std::move(read.bytes);

@@ -43,6 +43,7 @@ struct OpenedTest {
     ContentSet set;
     std::shared_ptr<const TestSource> source;  // for the pictures, read on demand
     std::vector<Diagnostic> warnings;
+    std::string contentFile;  // how messages name content.toml ("trees.miv:content.toml")
 };
 
 struct OpenResult {
@@ -64,6 +65,10 @@ struct OpenOptions {
     // The build tool needs the [program] table; a test opened at run time may leave it out.
     bool requireProgram = false;
     std::vector<TakenName> taken;
+    // Every picture read and checked whole, as --check and --pack need. Off (the player), a
+    // picture is read only as far as its header and checked for all but the end of its data:
+    // readPicture checks the whole when the picture is first shown.
+    bool picturesInFull = true;
 };
 
 // Reads and checks the test at PATH, all of it: reading goes on after an error wherever the rest
@@ -76,6 +81,11 @@ OpenResult openTest(const std::string& path, const OpenOptions& options = {});
 // same name with "@2x" before ".jpg", read and checked again; nullopt when there is none or it
 // fails the checks.
 std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale);
+
+// As readPicture; when the picture's file cannot be read or fails the checks, PROBLEM is the
+// error the opening would have given for it, at the place content.toml names the picture.
+std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale,
+                                       std::optional<Diagnostic>& problem);
 
 // Checks the set FOLDER and writes it as one packed test to OUT: the member mimetype first and
 // stored, then content.toml and the pictures at their paths. Nothing is written on error, and an

@@ -214,7 +214,8 @@ SourceOpening openSource(const std::string& path) {
     const auto size = static_cast<unsigned long long>(opened.st_size);
     std::string bytes;
     const bool tooLarge = zip && size > kMaxPackedTestBytes;
-    const bool read = zip && !tooLarge && readBounded(fd, kMaxPackedTestBytes, bytes);
+    const bool read = zip && !tooLarge &&
+                      readBounded(fd, kMaxPackedTestBytes, bytes, static_cast<std::size_t>(size));
     ::close(fd);
     if (!zip) {
         opening.problem = got < 0 ? tr("cannot be read") : notATestFile(path, head, size);

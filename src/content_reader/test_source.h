@@ -39,6 +39,11 @@ class TestSource {
     virtual ~TestSource();
     // Reads the member NAME (a path memberPath gave) of at most LIMIT bytes.
     virtual MemberRead read(const std::string& name, std::size_t limit) const = 0;
+    // Reads the member's first LENGTH bytes (all of it when it is shorter), refusing what read
+    // refuses before its end: a member whose size is more than LIMIT is tooLarge. What only the
+    // whole member can show (a packed member's checksum, its true size) waits for read.
+    virtual MemberRead readPrefix(const std::string& name, std::size_t limit,
+                                  std::size_t length) const = 0;
     // How a message names the member: "trees/content.toml", "trees.miv:content.toml".
     virtual std::string shownName(const std::string& name) const = 0;
 };

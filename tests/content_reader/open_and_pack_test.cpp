@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "picture_check.h"
 #include "test_files.h"
 #include "test_reader.h"
 
@@ -125,6 +126,99 @@ TEST_F(SoundTest, APictureIsCheckedAgainWhenRead) {
     fs::remove(set / "pictures/p@2x.jpg");
     writeFile(set / "pictures/p@2x.jpg", "\x89PNG");
     EXPECT_FALSE(content_set::readPicture(*opened.test, 1, 2));
+}
+
+// A picture of more than kPictureHeaderBytes: HEADER (a JPEG header whose end-of-image marker is
+// cut off) and picture data, ended by the end-of-image marker when WHOLE.
+std::string longPicture(std::string header, bool whole) {
+    header.resize(header.size() - 2);
+    return header + std::string(2 * content_set::kPictureHeaderBytes, '\x55') +
+           (whole ? "\xFF\xD9" : "");
+}
+
+// The player opens a test with picturesInFull off: each picture's header then, its whole when it
+// is first shown. A picture cut short passes that opening and fails its first reading with the
+// very line the full opening (--check, --pack) gives; a header that runs past the part read is
+// read whole and checked at the opening; a short picture is checked whole at once.
+TEST_F(SoundTest, HeaderOnlyOpeningLeavesThePictureDataToItsFirstReading) {
+    const std::string content = kHeader + item("Бук", "Fagus sylvatica") +
+                                "picture = \"pictures/p.jpg\"\n" + items(2) +
+                                "[unpaired]\nright = [\"Acer\"]\n";
+    const std::string cutShort = longPicture(jpegHeader(0xC0, 100, 80), false);
+    // A progressive picture behind 5000 bytes of metadata.
+    std::string metadata = "\xFF\xE1\x13\x8A" + std::string(5000, '\x00');
+    std::string progressive = jpegHeader(0xC2, 100, 80);
+    progressive.insert(2, metadata);
+    struct Case {
+        const char* name;
+        std::string picture;
+        bool opensHeaderOnly;  // and then fails its first reading
+        const char* message;
+    };
+    const std::string file = "item 1: the picture file \"pictures/p.jpg\"";
+    const Case cases[] = {
+        {"cut short", cutShort, true,
+         " is cut short: its picture data has no end-of-image marker; save it again"},
+        {"short, cut short", longPicture(jpegHeader(0xC0, 100, 80), false).substr(0, 100), false,
+         " is cut short: its picture data has no end-of-image marker; save it again"},
+        {"header past the part read", longPicture(progressive, true), false,
+         " is a progressive JPEG; save it as a baseline JPEG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = dir_ / "folder";
+        writeFile(folder / "content.toml", content);
+        writeFile(folder / "pictures/p.jpg", c.picture);
+        const fs::path packed = dir_ / "set.miv";
+        writeZip(packed, {{"mimetype", "application/x-miv-test", true},
+                          {"content.toml", content},
+                          {"pictures/p.jpg", c.picture}});
+        for (const fs::path& test : {folder, packed}) {
+            SCOPED_TRACE(test.string());
+            const auto full = content_set::openTest(test.string());
+            ASSERT_FALSE(full.test);
+            ASSERT_EQ(full.problems.size(), 1u);
+            EXPECT_EQ(full.problems[0].message, file + c.message);
+            content_set::OpenOptions options;
+            options.picturesInFull = false;
+            const auto headerOnly = content_set::openTest(test.string(), options);
+            if (!c.opensHeaderOnly) {
+                ASSERT_EQ(headerOnly.problems.size(), 1u);
+                EXPECT_EQ(content_set::format(headerOnly.problems[0]),
+                          content_set::format(full.problems[0]));
+                continue;
+            }
+            ASSERT_TRUE(headerOnly.test);
+            std::optional<content_set::Diagnostic> problem;
+            EXPECT_FALSE(content_set::readPicture(*headerOnly.test, 1, 1, problem));
+            ASSERT_TRUE(problem);
+            EXPECT_EQ(content_set::format(*problem), content_set::format(full.problems[0]));
+        }
+        fs::remove_all(dir_);
+    }
+}
+
+// The header-only opening of a sound test gives the whole pictures when they are read, and no
+// problem.
+TEST_F(SoundTest, HeaderOnlyOpeningReadsSoundPicturesWhole) {
+    const fs::path set = writeSet();
+    const std::string picture = longPicture(jpegHeader(0xC0, 100, 80), true);
+    writeFile(set / "pictures/p.jpg", picture);
+    const fs::path packed = dir_ / "set.miv";
+    ASSERT_TRUE(content_set::packTest(set.string(), packed.string()).empty());
+    content_set::OpenOptions options;
+    options.picturesInFull = false;
+    for (const fs::path& test : {set, packed}) {
+        SCOPED_TRACE(test.string());
+        const auto opened = content_set::openTest(test.string(), options);
+        ASSERT_TRUE(opened.test);
+        std::optional<content_set::Diagnostic> problem;
+        EXPECT_EQ(content_set::readPicture(*opened.test, 1, 1, problem), picture);
+        EXPECT_FALSE(problem);
+        EXPECT_EQ(content_set::readPicture(*opened.test, 1, 2, problem),
+                  readAll(set / "pictures/p@2x.jpg"));
+        EXPECT_FALSE(problem);
+    }
 }
 
 // A picture warns only where the picture window, which shows it unscaled from its top-left

@@ -8,12 +8,20 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "picture_check.h"
 #include "program/program.h"
+#include "program/refusal_box.h"
+#include "test_files.h"
 #include "test_reader.h"
 #include "widgets/picture_view.h"
 
@@ -136,6 +144,73 @@ INSTANTIATE_TEST_SUITE_P(
                                  12, false},
                       OpenedFile{"plants", MIV_TEST_FILES_DIR "/plants.miv", 23, true}),
     [](const auto& info) { return info.param.name; });
+
+// The player opens a test checking its pictures' headers only. A picture whose header is sound
+// but whose data is cut short opens, and refuses the test when a frame first shows it: the same
+// box and the same line as the full opening gives, on standard error too, and the application
+// ends with status 1.
+TEST(CutShortPicture, RefusesTheTestWhenFirstShown) {
+    using namespace test_files;
+    std::string picture = jpegHeader(0xC0, 100, 80);
+    picture.resize(picture.size() - 2);  // no end-of-image marker
+    picture += std::string(2 * content_set::kPictureHeaderBytes, '\x55');
+    std::string content = kHeader;
+    std::vector<Member> members{{"mimetype", "application/x-miv-test", true}};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string name = "pictures/" + std::to_string(n) + ".jpg";
+        content += item("Left " + std::to_string(n), "Right " + std::to_string(n)) +
+                   "picture = \"" + name + "\"\n";
+        members.push_back({name, picture});
+    }
+    members.push_back({"content.toml", content});
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path packed =
+        std::filesystem::path(folder.path().toStdString()) / "cut_short_picture.miv";
+    writeZip(packed, members);
+    const content_set::OpenResult full = content_set::openTest(packed.string());
+    ASSERT_FALSE(full.test);
+    ASSERT_EQ(full.problems.size(), 3u);
+
+    content_set::OpenOptions options;
+    options.picturesInFull = false;
+    content_set::OpenResult opened = content_set::openTest(packed.string(), options);
+    ASSERT_TRUE(opened.test);
+    Program program(std::make_shared<const content_set::OpenedTest>(std::move(*opened.test)));
+    int refusals = 0;
+    program.onRefusedPicture([&](const content_set::Diagnostic& problem) {
+        ++refusals;
+        refuseStartedTest(packed.string(), {problem});
+    });
+    QString heading;
+    QString lines;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            heading = box->text();
+            lines = box->informativeText();
+            box->accept();
+        }
+    });
+    poll.start(10);
+    testing::internal::CaptureStderr();
+    program.mainWindow().show();
+    const int status = QApplication::exec();
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    const PictureId shown = program.mainWindow().thumbnail()->picture();
+    ASSERT_GT(shown, 0);
+    const std::string line =
+        content_set::format(full.problems[static_cast<std::size_t>(shown - 1)]);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(heading.toStdString(), refusalHeading(packed.string()));
+    EXPECT_EQ(lines.toStdString(), line + "\n");
+    // Then the offscreen platform's own notes, if any.
+    EXPECT_EQ(errors.substr(0, errors.find(line) + line.size() + 1),
+              refusalHeading(packed.string()) + "\n" + line + "\n");
+    EXPECT_NE(line.find("is cut short"), std::string::npos) << line;
+}
 
 }  // namespace
 }  // namespace miv::qt

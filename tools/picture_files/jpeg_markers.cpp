@@ -21,6 +21,7 @@ Info parse(const unsigned char* data, std::size_t size) {
             continue;
         }
         if (marker == 0xD9 || marker == 0xDA) {  // end of image or start of scan
+            info.scan = marker == 0xDA;
             break;
         }
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {

@@ -16,6 +16,7 @@ struct Info {
     int width = 0;
     int height = 0;
     int components = 0;
+    bool scan = false;  // the markers run up to a start of scan: the header is whole
     std::string error;
 
     bool isBaselineJfifRgb() const {

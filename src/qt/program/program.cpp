@@ -1,6 +1,8 @@
 #include "program/program.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <utility>
 
 #include "program/application.h"
 #include "program/test_content.h"
@@ -19,8 +21,19 @@ Program::Program(std::shared_ptr<const content_set::OpenedTest> test)
 Program::Program(std::shared_ptr<const content_set::OpenedTest> test, TestContent content)
     : form_(std::move(content.content), std::move(content.pictures)) {
     readPicturesFrom(
-        {QStringLiteral("test"), [test](PictureId id, int scale) -> std::optional<QByteArray> {
-             std::optional<std::string> bytes = content_set::readPicture(*test, id, scale);
+        {QStringLiteral("test"),
+         [test, refused = refused_](PictureId id, int scale) -> std::optional<QByteArray> {
+             std::optional<content_set::Diagnostic> problem;
+             std::optional<std::string> bytes = content_set::readPicture(*test, id, scale, problem);
+             if (problem && *refused) {
+                 // Read while a frame paints: the refusal waits for the event loop.
+                 QTimer::singleShot(0, qApp, [refused, found = *problem] {
+                     if (*refused) {
+                         const auto once = std::exchange(*refused, nullptr);
+                         once(found);
+                     }
+                 });
+             }
              if (!bytes) {
                  return std::nullopt;
              }
@@ -28,6 +41,10 @@ Program::Program(std::shared_ptr<const content_set::OpenedTest> test, TestConten
          }});
     start();
     view_->useNeutralNames();
+}
+
+void Program::onRefusedPicture(std::function<void(const content_set::Diagnostic&)> refused) {
+    *refused_ = std::move(refused);
 }
 
 void Program::start() {

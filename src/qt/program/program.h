@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "forms/main/miv.h"
 #include "views/main_window_view.h"
 
 namespace content_set {
+struct Diagnostic;
 struct OpenedTest;
 }  // namespace content_set
 
@@ -25,10 +27,18 @@ class Program {
 
     MainWindowView& mainWindow() { return *view_; }
 
+    // What to do when a picture of the test, whose header alone was checked at the opening,
+    // fails the whole check the first time a frame shows it (a file cut short): called once,
+    // after the event that read it, with the problem. Until it is set such a picture shows as
+    // none.
+    void onRefusedPicture(std::function<void(const content_set::Diagnostic&)> refused);
+
   private:
     Program(std::shared_ptr<const content_set::OpenedTest> test, TestContent content);
     void start();
 
+    std::shared_ptr<std::function<void(const content_set::Diagnostic&)>> refused_ =
+        std::make_shared<std::function<void(const content_set::Diagnostic&)>>();
     MIV form_;
     std::unique_ptr<MainWindowView> view_;  // declared after the form it shows: goes first
 };

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program/refusal_box.h"
 
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
 #include "i18n.h"
 
 namespace miv::qt {
@@ -29,6 +33,20 @@ std::unique_ptr<QMessageBox> refusalBox(const std::string& test,
                                              QMessageBox::Ok);
     box->setInformativeText(QString::fromStdString(problemLines(problems, kProblemsShown)));
     return box;
+}
+
+void refuseStartedTest(const std::string& test,
+                       const std::vector<content_set::Diagnostic>& problems) {
+    std::fprintf(stderr, "%s\n%s", refusalHeading(test).c_str(),
+                 problemLines(problems, problems.size()).c_str());
+    const std::unique_ptr<QMessageBox> box = refusalBox(test, problems);
+    box->exec();
+    // The focus leaves the box while it is whole: a focus change during its destruction would
+    // have the program's focus ring search a window whose children are being deleted.
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == box.get()) {
+        focused->clearFocus();
+    }
+    QApplication::exit(EXIT_FAILURE);
 }
 
 }  // namespace miv::qt

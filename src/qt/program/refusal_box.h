@@ -27,4 +27,10 @@ std::string problemLines(const std::vector<content_set::Diagnostic>& problems, s
 std::unique_ptr<QMessageBox> refusalBox(const std::string& test,
                                         const std::vector<content_set::Diagnostic>& problems);
 
+// Refuses TEST, which started, for PROBLEMS found later (a picture whose whole failed its check
+// when it was first shown): every problem on standard error, the box, then the application ends
+// with status 1.
+void refuseStartedTest(const std::string& test,
+                       const std::vector<content_set::Diagnostic>& problems);
+
 }  // namespace miv::qt
