@@ -22,3 +22,8 @@ endif()
 
 add_library(miv_warnings INTERFACE)
 target_compile_options(miv_warnings INTERFACE -Wall -Wextra $<$<BOOL:${WERROR}>:-Werror>)
+# The leak check's defaults (leak_check_defaults.cpp says why), in each executable of ours.
+if(SANITIZE)
+    target_sources(miv_warnings INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/leak_check_defaults.cpp>)
+endif()
