@@ -10,7 +10,9 @@
 // per-thread slice caches, allocated through the event loop Qt runs on glib), so blocks that
 // glib allocated are not reported: the fast unwinder stops at glib's own frames, so they are
 // suppressed by glib's library name. Our own code keeps no heap block in thread-local storage
-// and calls no glib function, so no leak of ours can hide behind this.
+// and calls no glib function, so no leak of ours can hide behind this. The same holds for the
+// dynamic loader's list of globally loaded libraries, which it grows when a library is opened
+// with RTLD_GLOBAL (Qt's Wayland plugin does) and keeps where the leak check no longer looks.
 
 extern "C" {
 
@@ -19,7 +21,8 @@ const char* __lsan_default_options() {
 }
 
 const char* __lsan_default_suppressions() {
-    return "leak:libglib-2.0.so\n";
+    return "leak:libglib-2.0.so\n"
+           "leak:add_to_global_resize\n";
 }
 
 }  // extern "C"
