@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "i18n.h"
 #include "problem_list.h"
@@ -110,6 +111,22 @@ std::string memberProblem(zip_t* archive, zip_uint64_t i, std::set<std::string>&
     return "";
 }
 
+// Whether a member of UNPACKED bytes unpacks from fewer packed bytes than the ratio allows: a
+// bomb's sign. Small members may pack as tightly as they like.
+bool packedTooTightly(std::size_t unpacked, const zip_stat_t& stat) {
+    return unpacked > kRatioFreeBytes && (stat.valid & ZIP_STAT_COMP_SIZE) &&
+           unpacked / kMaxPackingRatio > stat.comp_size;
+}
+
+// Closes the member; a read that failed gives no bytes.
+MemberRead finished(zip_file_t* file, MemberRead result) {
+    zip_fclose(file);
+    if (result.status != Status::read) {
+        result.bytes.clear();
+    }
+    return result;
+}
+
 class PackedSource : public TestSource {
   public:
     PackedSource(std::string path, std::string bytes)
@@ -168,17 +185,12 @@ class PackedSource : public TestSource {
             result.status = Status::broken;
             result.detail = tr("it declares {1} bytes unpacked but holds {2}",
                                {std::to_string(stat.size), std::to_string(result.bytes.size())});
-        } else if (result.bytes.size() > kRatioFreeBytes && (stat.valid & ZIP_STAT_COMP_SIZE) &&
-                   result.bytes.size() / kMaxPackingRatio > stat.comp_size) {
+        } else if (packedTooTightly(result.bytes.size(), stat)) {
             result.status = Status::tooPacked;
         } else {
             result.status = Status::read;
         }
-        zip_fclose(file);
-        if (result.status != Status::read) {
-            result.bytes.clear();
-        }
-        return result;
+        return finished(file, std::move(result));
     }
 
     MemberRead readPrefix(const std::string& name, std::size_t limit,
@@ -193,8 +205,7 @@ class PackedSource : public TestSource {
         const bool declared = (stat.valid & ZIP_STAT_SIZE) != 0;
         if (declared && stat.size > limit) {
             result.status = Status::tooLarge;
-        } else if (declared && stat.size > kRatioFreeBytes && (stat.valid & ZIP_STAT_COMP_SIZE) &&
-                   stat.size / kMaxPackingRatio > stat.comp_size) {
+        } else if (declared && packedTooTightly(stat.size, stat)) {
             result.status = Status::tooPacked;
         } else {
             // libzip checks the checksum at the member's end only: a prefix unpacks without it.
@@ -214,11 +225,7 @@ class PackedSource : public TestSource {
                 result.status = Status::read;
             }
         }
-        zip_fclose(file);
-        if (result.status != Status::read) {
-            result.bytes.clear();
-        }
-        return result;
+        return finished(file, std::move(result));
     }
 
     std::string shownName(const std::string& name) const override { return path_ + ":" + name; }
