@@ -9,7 +9,7 @@
 
 #include "first_frame.h"
 #include "program/program.h"
-#include "test_reader.h"
+#include "reader.h"
 
 int main(int argc, char* argv[]) {
     miv::bench::startClock();

@@ -12,7 +12,7 @@
 #include "program/display_connection.h"
 #include "program/program.h"
 #include "program/refusal_box.h"
-#include "test_reader.h"
+#include "reader.h"
 
 namespace miv::app {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "test_reader.h"
+#include "reader.h"
 
 namespace miv::app {
 

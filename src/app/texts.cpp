@@ -2,7 +2,7 @@
 #include "texts.h"
 
 #include "i18n.h"
-#include "test_reader.h"
+#include "reader.h"
 
 namespace miv::app {
 

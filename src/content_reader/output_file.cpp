@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "i18n.h"
-#include "test_reader.h"
+#include "reader.h"
 
 namespace content_set {
 namespace {

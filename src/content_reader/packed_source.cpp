@@ -13,9 +13,9 @@
 
 #include "i18n.h"
 #include "problem_list.h"
+#include "reader.h"
 #include "reader_limits.h"
 #include "source_kinds.h"
-#include "test_reader.h"
 #include "utf8.h"
 
 namespace content_set {

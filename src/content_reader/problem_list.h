@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content_set.h"
-#include "test_reader.h"
+#include "reader.h"
 
 namespace content_set {
 

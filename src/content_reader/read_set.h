@@ -6,8 +6,8 @@
 
 #include "content_set.h"
 #include "problem_list.h"
-#include "test_reader.h"
-#include "test_source.h"
+#include "reader.h"
+#include "source.h"
 
 namespace content_set {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "test_source.h"
+#include "source.h"
 
 namespace content_set {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "problem_list.h"
+#include "reader.h"
 #include "test_files.h"
-#include "test_reader.h"
 
 namespace {
 

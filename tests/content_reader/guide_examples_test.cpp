@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "reader.h"
 #include "test_files.h"
-#include "test_reader.h"
 
 namespace {
 

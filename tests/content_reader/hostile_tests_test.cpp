@@ -14,8 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "reader.h"
 #include "test_files.h"
-#include "test_reader.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "picture_check.h"
+#include "reader.h"
 #include "test_files.h"
-#include "test_reader.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "reader.h"
 #include "test_files.h"
-#include "test_reader.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "test_reader.h"
+#include "reader.h"
 
 namespace {
 

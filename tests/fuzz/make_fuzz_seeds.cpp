@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "test_reader.h"
+#include "reader.h"
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;

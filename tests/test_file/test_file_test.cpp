@@ -21,8 +21,8 @@
 #include "picture_check.h"
 #include "program/program.h"
 #include "program/refusal_box.h"
+#include "reader.h"
 #include "test_files.h"
-#include "test_reader.h"
 #include "widgets/picture_view.h"
 
 namespace miv::qt {

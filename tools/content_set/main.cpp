@@ -17,8 +17,8 @@
 #include <sstream>
 
 #include "picture_check.h"
+#include "reader.h"
 #include "reader_limits.h"
-#include "test_reader.h"
 #include "write_outputs.h"
 
 namespace {

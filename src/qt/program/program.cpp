@@ -6,7 +6,7 @@
 
 #include "program/application.h"
 #include "program/test_content.h"
-#include "test_reader.h"
+#include "reader.h"
 #include "widgets/picture_view.h"
 
 namespace miv::qt {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "test_reader.h"
+#include "reader.h"
 
 namespace miv::qt {
 

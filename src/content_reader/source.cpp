@@ -1,4 +1,4 @@
-#include "test_source.h"
+#include "source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

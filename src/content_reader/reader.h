@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content_set.h"
-#include "test_source.h"
+#include "source.h"
 
 namespace content_set {
 

@@ -1,4 +1,4 @@
-#include "test_reader.h"
+#include "reader.h"
 
 #include <cstdio>
 

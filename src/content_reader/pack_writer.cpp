@@ -10,8 +10,8 @@
 #include "i18n.h"
 #include "output_file.h"
 #include "picture_check.h"
+#include "reader.h"
 #include "reader_limits.h"
-#include "test_reader.h"
 
 namespace content_set {
 namespace {
