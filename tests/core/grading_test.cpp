@@ -152,5 +152,75 @@ TEST_F(AfterGrading, NothingCanBeFormedTakenBackOrGradedAgain) {
     EXPECT_TRUE(listsInStep(form));
 }
 
+// Keeps what each grading told it, as a result record would.
+class GradingsKept : public GradingObserver {
+  public:
+    void testGraded(const Grading& grading) override { gradings.push_back(grading); }
+    std::vector<Grading> gradings;
+};
+
+TEST(GradingObserver, IsToldWhatTheLearnerSawOncePerGrading) {
+    const struct {
+        int left, right;
+        std::vector<std::pair<int, int>> pairs;
+        const char* shown;
+        int percent, right_, wrong, unformed;
+    } cases[] = {
+        {8, 8, {{1, 1}, {2, 3}, {3, 2}}, "Верни: 12%", 12, 1, 2, 5},
+        {8,
+         8,
+         {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}},
+         "Верни: 100%",
+         100,
+         8,
+         0,
+         0},
+        {25, 23, {{1, 1}, {24, 2}, {25, 23}}, "Верни: 4%", 4, 1, 2, 22},
+        {3, 5, {{1, 4}}, "Верни: 0%", 0, 0, 1, 2},
+    };
+    for (const auto& c : cases) {
+        const MIV_danni content = testing::makeContent(c.left, c.right);
+        MIV form(content);
+        GradingsKept kept;
+        form.setGradingObserver(&kept);
+        form.Form_Load();
+        for (auto [left, right] : c.pairs) {
+            formPair(form, left, right);
+        }
+        EXPECT_TRUE(kept.gradings.empty()) << "told before any grading";
+        ASSERT_EQ(gradeResult(form), c.shown);
+        ASSERT_EQ(kept.gradings.size(), 1U);
+        const Grading& told = kept.gradings.front();
+        EXPECT_EQ(told.percent, c.percent);
+        EXPECT_EQ(told.right, c.right_);
+        EXPECT_EQ(told.wrong, c.wrong);
+        EXPECT_EQ(told.unformed, c.unformed) << c.left << "/" << c.right;
+        ASSERT_EQ(told.pairs.size(), c.pairs.size());
+        // Each pair as the chosen pairs' list shows it, and its verdict as the verdict box does.
+        for (std::size_t i = 0; i < told.pairs.size(); ++i) {
+            const GradedPair& pair = told.pairs[i];
+            EXPECT_EQ(pair.leftText + " " + pair.rightText,
+                      form.Slowo[kPairs].item(static_cast<int>(i)));
+            form.Slowo[kPairs].setListIndex(static_cast<int>(i));
+            EXPECT_EQ(pair.correct, form.Prowerka[kVerdictBox].text() == "ДА");
+        }
+    }
+}
+
+TEST(GradingObserver, TheCostOfAnExplanationIsInThePerCentNotInTheVerdicts) {
+    MIV form;
+    GradingsKept kept;
+    form.setGradingObserver(&kept);
+    form.Form_Load();
+    selectText(form, kLeft, "Алое, сабур");
+    selectText(form, kRight, "Aloe");
+    form.Uprawl[kObqsni].click();  // forms (22, 22) and costs one correct combination
+    EXPECT_EQ(gradeResult(form), "Верни: 0%");
+    ASSERT_EQ(kept.gradings.size(), 1U);
+    EXPECT_EQ(kept.gradings.front().percent, 0);
+    EXPECT_EQ(kept.gradings.front().right, 1);
+    EXPECT_EQ(kept.gradings.front().unformed, 22);
+}
+
 }  // namespace
 }  // namespace miv

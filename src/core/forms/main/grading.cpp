@@ -37,6 +37,36 @@ void MIV::Oceni_test() {
     }
     Slowo_Click(kPairs);
     Prowerka[kVerdictBox].setVisible(true);
+    if (gradingObserver_ != nullptr) {
+        gradingObserver_->testGraded(gradingShown(percent, k));
+    }
+}
+
+// The facts of a grading as the learner saw them: each chosen pair judged as Oceni_test counts
+// it, and the correct combinations 1..k that no chosen pair begins with.
+Grading MIV::gradingShown(int16 percent, double correctCombinations) const {
+    Grading grading;
+    grading.percent = percent;
+    const int16 pairs = Slowo[kPairs].count();
+    for (int i = 0; i < pairs; ++i) {
+        GradedPair pair;
+        pair.left = leadingInt16(dum_N[kPairLeftNumbers].item(i));
+        pair.right = leadingInt16(dum_N[kPairRightNumbers].item(i));
+        pair.leftText = content_.Danni[kLeft].entry(pair.left - 1);
+        pair.rightText = content_.Danni[kRight].entry(pair.right - 1);
+        pair.correct =
+            pair.left == pair.right && pair.left >= 1 && pair.left <= correctCombinations;
+        ++(pair.correct ? grading.right : grading.wrong);
+        grading.pairs.push_back(std::move(pair));
+    }
+    // A left item is in one chosen pair at most, so the correct combinations left unformed are
+    // those whose left number no pair carries.
+    int formed = 0;
+    for (const GradedPair& pair : grading.pairs) {
+        formed += pair.left >= 1 && pair.left <= correctCombinations ? 1 : 0;
+    }
+    grading.unformed = std::max(0, static_cast<int>(correctCombinations) - formed);
+    return grading;
 }
 
 // The selected chosen pair becomes the current item; its verdict goes into the verdict box (seen

@@ -11,6 +11,7 @@
 #include "controls/window.h"
 #include "forms/colour/appearance_store.h"
 #include "forms/colour/colour_window_host.h"
+#include "forms/main/grading_observer.h"
 #include "forms/main/main_form_host.h"
 #include "forms/picture/miv_graphika.h"
 #include "shared/numbers.h"
@@ -72,6 +73,8 @@ class MIV : public ColourWindowHost {
 
     // The program around the form: set once by the view (or a test), cleared when it goes.
     void setHost(MainFormHost* host) { host_ = host != nullptr ? host : &noHost_; }
+    // Who is told what each grading showed (a result record), or nobody (null, the default).
+    void setGradingObserver(GradingObserver* observer) { gradingObserver_ = observer; }
 
     // The picture window; created hidden by the first thumbnail update, lives until the end.
     MIV_Graphika* pictureWindow() { return graphika_.get(); }
@@ -118,6 +121,7 @@ class MIV : public ColourWindowHost {
     void bindHandlers();
     MIV_Graphika& ensurePictureWindow();
     void reviewSelectedPair();
+    Grading gradingShown(int16 percent, double correctCombinations) const;
 
     MIV(std::unique_ptr<const MIV_danni> ownContent, std::unique_ptr<const PictureSet> ownPictures);
 
@@ -127,6 +131,7 @@ class MIV : public ColourWindowHost {
     const PictureSet& pictures_;
     MainFormHost noHost_;
     MainFormHost* host_ = &noHost_;
+    GradingObserver* gradingObserver_ = nullptr;
     std::unique_ptr<MIV_Graphika> graphika_;
     std::unique_ptr<Cwiat> cwiat_;
     std::unique_ptr<Cwiat> closedCwiat_;
