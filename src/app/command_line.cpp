@@ -15,10 +15,13 @@ struct LongOption {
     const char* name;
     bool takesValue;
 };
-constexpr std::array<LongOption, 5> kLongOptions{{
+constexpr std::array<LongOption, 8> kLongOptions{{
     {"check", false},
     {"pack", false},
     {"output", true},
+    {"results", true},
+    {"collect", false},
+    {"sheet", false},
     {"help", false},
     {"version", false},
 }};
@@ -124,6 +127,10 @@ class Reader {
                 action(Action::Check, canonical);
             } else if (canonical == "--pack") {
                 action(Action::Pack, canonical);
+            } else if (canonical == "--collect") {
+                action(Action::Collect, canonical);
+            } else if (canonical == "--sheet") {
+                action(Action::Sheet, canonical);
             } else if (canonical == "--help") {
                 action(Action::Help, canonical);
             } else {
@@ -131,11 +138,24 @@ class Reader {
             }
             return;
         }
-        if (equals != std::string::npos) {
+        if (canonical == "--results") {
+            if (equals != std::string::npos) {
+                results(argument.substr(equals + 1));
+            } else if (next_ == arguments_.size()) {
+                fail(Problem::MissingValue, canonical);
+            } else {
+                results(arguments_[next_++]);
+            }
+        } else if (equals != std::string::npos) {
             output(argument.substr(equals + 1));
         } else {
             valueOf(canonical);
         }
+    }
+
+    void results(const std::string& folder) {
+        result_.resultsFolder = folder;
+        resultsGiven_ = true;
     }
 
     void shortOption(const std::string& argument) {
@@ -177,6 +197,10 @@ class Reader {
 
     void checkOperands() {
         const std::vector<std::string>& tests = result_.tests;
+        if (resultsGiven_ && result_.action != Action::Run) {
+            fail(Problem::ResultsNotRun, "--results");
+            return;
+        }
         switch (result_.action) {
             case Action::Run:
                 if (outputGiven_) {
@@ -199,6 +223,20 @@ class Reader {
                     fail(Problem::SecondTest, tests[1]);
                 }
                 break;
+            case Action::Collect:
+                if (tests.empty()) {
+                    fail(Problem::NoFolderToCollect, "");
+                }
+                break;
+            case Action::Sheet:
+                if (tests.empty()) {
+                    fail(Problem::NoRecordForSheet, "");
+                } else if (tests.size() > 1) {
+                    fail(Problem::SecondTest, tests[1]);
+                } else if (!outputGiven_) {
+                    fail(Problem::NoSheetOutput, "");
+                }
+                break;
             default:
                 break;
         }
@@ -209,6 +247,7 @@ class Reader {
     CommandLine result_;
     bool actionGiven_ = false;
     bool outputGiven_ = false;
+    bool resultsGiven_ = false;
 };
 
 }  // namespace

@@ -14,6 +14,8 @@ struct CommandLine {
         Run,      // miv [TEST]: the built-in test, or TEST
         Check,    // miv --check TEST...
         Pack,     // miv --pack FOLDER [-o FILE]
+        Collect,  // miv --collect FOLDER... [-o FILE]
+        Sheet,    // miv --sheet RECORD -o FILE
         Help,     // --help
         Version,  // --version
         Usage,    // a wrong command line: `problem` says what is wrong
@@ -28,11 +30,18 @@ struct CommandLine {
         SecondTest,         // subject: the second test
         NoTestToCheck,      // --check without a test
         NoFolderToPack,     // --pack without a folder
-        OutputWithoutPack,  // -o without --pack
+        OutputWithoutPack,  // -o without --pack, --collect or --sheet
+        NoFolderToCollect,  // --collect without a folder
+        NoRecordForSheet,   // --sheet without a record or table
+        NoSheetOutput,      // --sheet without -o
+        ResultsNotRun,      // --results with another action than playing a test
     };
     Action action = Action::Run;
-    std::vector<std::string> tests;  // Run: none or one; Check: one or more; Pack: the folder
-    std::string output;              // Pack: -o FILE, or empty for FOLDERNAME.miv beside it
+    // Run: none or one; Check: one or more; Pack: the folder; Collect: the folders; Sheet: the
+    // record or collected table
+    std::vector<std::string> tests;
+    std::string output;  // Pack: -o FILE, or empty for FOLDERNAME.miv beside it; Collect, Sheet
+    std::string resultsFolder;  // Run: --results FOLDER, where the attempt's record goes
     std::vector<std::string> toolkitArguments;  // the Qt options, for QApplication
     Problem problem = Problem::None;            // Usage: what is wrong
     std::string subject;                        // ... and about which argument

@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include "player_launch.h"
+#include "results_setting.h"
 #include "teacher_commands.h"
 #include "texts.h"
 
@@ -24,7 +25,9 @@ int main(int argc, char* argv[]) {
     using miv::app::CommandLine;
     const char* startedAs = argc > 0 && argv[0] != nullptr ? argv[0] : "miv";
     if (argc <= 1) {
-        return miv::app::startPlayer(startedAs, std::string(), {});  // the built-in test
+        // The built-in test, with the results folder a lab may have set.
+        return miv::app::startPlayer(startedAs, std::string(), {},
+                                     miv::app::configuredResultsFolder());
     }
     // The messages follow the locale (miv::i18n). The toolkit would set it too, but only once it
     // is up: the command line's words and a refused test's come before it, or without it.
@@ -46,10 +49,19 @@ int main(int argc, char* argv[]) {
             return miv::app::checkTests(line.tests, texts);
         case CommandLine::Action::Pack:
             return miv::app::packFolder(line.tests.front(), line.output, texts);
+        case CommandLine::Action::Collect: {
+            // The player holds Qt's JSON reader and PDF writer.
+            std::vector<std::string> words{"--collect", line.output.empty() ? "-" : line.output};
+            words.insert(words.end(), line.tests.begin(), line.tests.end());
+            return miv::app::runInPlayer(startedAs, words);
+        }
+        case CommandLine::Action::Sheet:
+            return miv::app::runInPlayer(startedAs, {"--sheet", line.tests.front(), line.output});
         case CommandLine::Action::Run:
             break;
     }
     // The toolkit sees the program's name and its own options only.
-    return miv::app::startPlayer(startedAs, line.tests.empty() ? std::string() : line.tests.front(),
-                                 line.toolkitArguments);
+    return miv::app::startPlayer(
+        startedAs, line.tests.empty() ? std::string() : line.tests.front(), line.toolkitArguments,
+        line.resultsFolder.empty() ? miv::app::configuredResultsFolder() : line.resultsFolder);
 }

@@ -10,7 +10,13 @@ namespace miv::app {
 // libraries: the built-in test for an empty TEST, or TEST, with the toolkit's own options. The
 // command line's other actions (--check, --pack, --help, --version) never start it, so that they
 // run without loading Qt. Returns only when the player cannot be started: 1, with a message.
+// RESULTS, when not empty, is the folder where the attempt's record goes.
 int startPlayer(const char* programName, const std::string& test,
-                const std::vector<std::string>& toolkitArguments);
+                const std::vector<std::string>& toolkitArguments,
+                const std::string& results = std::string());
+
+// Replaces this process with the player running one of the teacher's commands that need Qt
+// (--collect, --sheet), given as the player's WORDS.
+int runInPlayer(const char* programName, std::vector<std::string> words);
 
 }  // namespace miv::app

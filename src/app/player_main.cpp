@@ -1,29 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player: the application, the main form and its windows. The launcher (main.cpp) starts it as
-// `PLAYER [--test TEST] [toolkit options...]` once it has read the command line; without --test it
-// plays the built-in test.
+// `PLAYER [--results FOLDER] [--test TEST] [toolkit options...]` once it has read the command
+// line; without --test it plays the built-in test. --collect and --sheet run here too, for Qt.
 #include <clocale>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "results_command.h"
 #include "start_program.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = miv::results::runResultsCommand(argc, argv)) {
+        return *status;  // --collect, --sheet
+    }
     std::string test;
+    std::string results;
     std::vector<char*> toolkitArguments{argv[0]};
     for (int i = 1; i < argc; ++i) {
-        if (i == 1 && std::strcmp(argv[i], "--test") == 0 && i + 1 < argc) {
+        if (i == 1 && std::strcmp(argv[i], "--results") == 0 && i + 1 < argc) {
+            results = argv[++i];
+            if (i + 2 < argc && std::strcmp(argv[i + 1], "--test") == 0) {
+                test = argv[i + 2];
+                i += 2;
+            }
+        } else if (i == 1 && std::strcmp(argv[i], "--test") == 0 && i + 1 < argc) {
             test = argv[++i];
         } else {
             toolkitArguments.push_back(argv[i]);
         }
     }
     toolkitArguments.push_back(nullptr);
-    if (!test.empty()) {
+    if (!test.empty() || !results.empty()) {
         // A refused test's messages follow the locale, and come before the toolkit sets it.
         std::setlocale(LC_ALL, "");
     }
     return miv::app::startProgram(static_cast<int>(toolkitArguments.size()) - 1,
-                                  toolkitArguments.data(), test);
+                                  toolkitArguments.data(), test, results);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "attempt.h"
 #include "program/application_identity.h"
 #include "program/display_connection.h"
 #include "program/program.h"
@@ -16,7 +17,7 @@
 
 namespace miv::app {
 
-int startProgram(int argc, char* argv[], const std::string& test) {
+int startProgram(int argc, char* argv[], const std::string& test, const std::string& results) {
     std::shared_ptr<const content_set::OpenedTest> opened;
     std::vector<content_set::Diagnostic> problems;
     if (!test.empty()) {
@@ -61,8 +62,19 @@ int startProgram(int argc, char* argv[], const std::string& test) {
     } else {
         program.emplace();
     }
+    results::Attempt attempt;
+    if (!results.empty()) {
+        attempt = results::beginAttempt(program->form(), program->mainWindow(), test, results);
+        if (attempt.closed) {
+            return EXIT_SUCCESS;
+        }
+    }
     program->mainWindow().show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (attempt.keeper) {
+        attempt.keeper->end();
+    }
+    return status;
 }
 
 }  // namespace miv::app

@@ -9,7 +9,7 @@ namespace miv::app {
 // until the learner ends it. argc and argv are what the toolkit sees: the program's name and the
 // toolkit's own options. A test that does not pass the checks is never shown: its problems go to
 // standard error and, on a display, into a message box, in the locale's language; the status is
-// then 1.
-int startProgram(int argc, char* argv[], const std::string& test);
+// then 1. With a RESULTS folder the learner's name is asked first and the attempt recorded there.
+int startProgram(int argc, char* argv[], const std::string& test, const std::string& results);
 
 }  // namespace miv::app

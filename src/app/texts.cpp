@@ -21,6 +21,12 @@ std::string Texts::help() const {
               "      --pack FOLDER      check the test folder FOLDER and write it as one test\n"
               "                           file, FOLDER.miv beside the folder\n"
               "  -o, --output=FILE      with --pack: write FILE instead\n"
+              "      --results FOLDER   write a record of the attempt into FOLDER, after\n"
+              "                           asking the learner's name\n"
+              "      --collect FOLDER...  merge the result records of each FOLDER into one\n"
+              "                           table (CSV), with -o FILE.csv or on standard output\n"
+              "      --sheet RECORD     print RECORD (or each row of a table written by\n"
+              "                           --collect) on an A4 page of the PDF file -o FILE.pdf\n"
               "  -h, --help             show this help and exit\n"
               "      --version          show the version and exit\n") +
            "\n" +
@@ -33,7 +39,9 @@ std::string Texts::help() const {
            tr("Examples:\n"
               "  {1} --check trees        check the test folder trees\n"
               "  {1} --pack trees         write trees.miv\n"
-              "  {1} trees.miv            open the test\n",
+              "  {1} trees.miv            open the test\n"
+              "  {1} --results /srv/class trees.miv   open it and keep the learner's result\n"
+              "  {1} --collect /srv/class -o class.csv   the class's results in a table\n",
               {program_});
 }
 
@@ -75,15 +83,29 @@ std::string Texts::usageError(const CommandLine& line) const {
             what = tr("--pack needs a test folder");
             break;
         case Problem::OutputWithoutPack:
-            what = tr("-o goes with --pack only");
+            what = tr("-o goes with --pack, --collect or --sheet only");
+            break;
+        case Problem::NoFolderToCollect:
+            what = tr("--collect needs at least one folder of result records");
+            break;
+        case Problem::NoRecordForSheet:
+            what = tr("--sheet needs a result record or a table written by --collect");
+            break;
+        case Problem::NoSheetOutput:
+            what = tr("--sheet needs -o FILE.pdf, the sheet to write");
+            break;
+        case Problem::ResultsNotRun:
+            what = tr("--results goes with a test to play only");
             break;
         case Problem::None:
             break;
     }
     return program_ + ": " + what + "\n" +
-           tr("Usage: {1} [TEST]\n"
+           tr("Usage: {1} [--results FOLDER] [TEST]\n"
               "       {1} --check TEST...\n"
               "       {1} --pack FOLDER [-o FILE]\n"
+              "       {1} --collect FOLDER... [-o FILE.csv]\n"
+              "       {1} --sheet RECORD -o FILE.pdf\n"
               "Try '{1} --help' for more information.\n",
               {program_});
 }

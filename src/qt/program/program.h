@@ -26,6 +26,7 @@ class Program {
     explicit Program(std::shared_ptr<const content_set::OpenedTest> test);
 
     MainWindowView& mainWindow() { return *view_; }
+    MIV& form() { return form_; }
 
     // What to do when a picture of the test, whose header alone was checked at the opening,
     // fails the whole check the first time a frame shows it (a file cut short): called once,

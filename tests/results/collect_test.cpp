@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// --collect over a folder of records: a table of hostile and foreign files, each reported by its
+// name and not counted while the sound ones are; duplicates named; spreadsheet formulas defused.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "collect.h"
+#include "record.h"
+
+namespace miv::results {
+namespace {
+
+namespace fs = std::filesystem;
+
+Record sound(const std::string& learner, int percent) {
+    Record record;
+    record.learner = learner;
+    record.testTitle = "Дървета";
+    record.testFile = "trees.miv";
+    record.testSha256 = std::string(64, 'b');
+    record.started = "2026-12-14T08:05:03+02:00";
+    record.ended = "2026-12-14T08:15:03+02:00";
+    record.finished = true;
+    record.gradings = {{"2026-12-14T08:15:00+02:00", percent}};
+    record.pairs = {{"Бук", "Fagus", true}, {"Дъб", "Tilia", false}};
+    record.right = 1;
+    record.wrong = 1;
+    return record;
+}
+
+void write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A sound record with one text replaced: FROM (which the record holds once) becomes TO.
+std::string edited(const std::string& from, const std::string& to) {
+    std::string text = recordText(sound("Петър", 50));
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+TEST(Collect, HostileAndForeignRecordsAreNamedAndNotCounted) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* problem;  // a part of the line that names the file
+    } cases[] = {
+        {"empty.json", "", "the file is empty"},
+        {"cut.json", recordText(sound("Петър", 50)).substr(0, 120), "this is not JSON"},
+        {"binary.json", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "this is not JSON"},
+        {"array.json", "[1, 2, 3]", "no result record of this program"},
+        {"foreign.json", "{\"format\": \"h5p\", \"learner\": \"x\"}",
+         "no result record of this program"},
+        {"future.json", edited("\"version\": 1", "\"version\": 2"), "of version 2"},
+        {"no-learner.json", edited("\"learner\": \"Петър\"", "\"learner\": 7"),
+         "\"learner\" is missing or not a text"},
+        {"empty-learner.json", edited("\"learner\": \"Петър\"", "\"learner\": \"\""),
+         "the learner's name is empty"},
+        {"percent.json", edited("\"percent\": 50", "\"percent\": 500"),
+         "\"gradings.percent\" is missing or not a whole number from 0 to 100"},
+        {"negative.json", edited("\"right\": 1", "\"right\": -1"), "\"right\" is missing"},
+        {"fraction.json", edited("\"wrong\": 1", "\"wrong\": 0.5"), "\"wrong\" is missing"},
+        {"counts.json", edited("\"right\": 1", "\"right\": 2"), "the counts do not add up"},
+        {"pairs.json", edited("\"pairs\": [", "\"pairs\": 3, \"x\": ["),
+         "\"pairs\" is missing or not a list"},
+        {"verdict.json", edited("\"correct\": true", "\"correct\": \"yes\""),
+         "\"pairs.correct\" is missing or not true or false"},
+        {"deep.json", std::string(5000, '[') + std::string(5000, ']'), "this is not JSON"},
+        {"long-name.json",
+         edited("\"learner\": \"Петър\"", "\"learner\": \"" + std::string(5000, 'x') + "\""),
+         "longer than 4096 bytes"},
+        {"huge.json", std::string(kMaxRecordBytes + 1, ' '), "too large for a result record"},
+    };
+    QTemporaryDir folder;
+    const fs::path path = folder.path().toStdString();
+    write(path / "good-1.json", recordText(sound("Ана", 80)));
+    write(path / "good-2.json", recordText(sound("Борис", 40)));
+    write(path / "notes.txt", "not a record: not read");
+    for (const auto& c : cases) {
+        write(path / c.name, c.bytes);
+    }
+    // A link, a pipe and a folder named like records are no files to read.
+    fs::create_symlink("/etc/passwd", path / "link.json");
+    ASSERT_EQ(::mkfifo((path / "pipe.json").c_str(), 0600), 0);
+    fs::create_directory(path / "folder.json");
+
+    const Collection collection = collectRecords({path.string()});
+    EXPECT_EQ(collection.rows, 2);
+    EXPECT_EQ(collection.problems.size(), std::size(cases) + 3);
+    for (const auto& c : cases) {
+        const std::string file = (path / c.name).string();
+        const auto line = std::find_if(
+            collection.problems.begin(), collection.problems.end(),
+            [&file](const std::string& problem) { return problem.rfind(file + ": ", 0) == 0; });
+        ASSERT_NE(line, collection.problems.end()) << c.name << " not reported";
+        EXPECT_NE(line->find(c.problem), std::string::npos) << *line;
+        EXPECT_NE(line->find("not counted"), std::string::npos) << *line;
+    }
+    for (const char* name : {"link.json", "pipe.json", "folder.json"}) {
+        const std::string file = (path / name).string();
+        EXPECT_TRUE(std::any_of(
+            collection.problems.begin(), collection.problems.end(),
+            [&file](const std::string& problem) { return problem.rfind(file + ": ", 0) == 0; }))
+            << name;
+    }
+    EXPECT_EQ(collection.csv.find("Петър"), std::string::npos);
+}
+
+TEST(Collect, TheSameAttemptInTwoFoldersIsCountedOnceAndNamed) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const std::string record = recordText(sound("Ана", 80));
+    write(fs::path(first.path().toStdString()) / "a.json", record);
+    write(fs::path(second.path().toStdString()) / "copy.json", record);
+    write(fs::path(second.path().toStdString()) / "b.json", recordText(sound("Борис", 40)));
+    const Collection collection =
+        collectRecords({first.path().toStdString(), second.path().toStdString()});
+    EXPECT_EQ(collection.rows, 2);
+    ASSERT_EQ(collection.problems.size(), 1U);
+    EXPECT_NE(collection.problems.front().find("copy.json"), std::string::npos);
+    EXPECT_NE(collection.problems.front().find("a.json"), std::string::npos);
+    EXPECT_NE(collection.problems.front().find("counted once"), std::string::npos);
+}
+
+TEST(Collect, FieldsAreQuotedAndFormulasDefused) {
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {"Ана", "Ана"},
+        {"Иванова, Ана", "\"Иванова, Ана\""},
+        {"Ана \"Ани\"", "\"Ана \"\"Ани\"\"\""},
+        {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+1", "'+1"},
+        {"-1", "'-1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"line\nbreak", "\"line\nbreak\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(csvField(c.text), c.field) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace miv::results
