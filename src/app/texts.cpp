@@ -21,12 +21,6 @@ std::string Texts::help() const {
               "      --pack FOLDER      check the test folder FOLDER and write it as one test\n"
               "                           file, FOLDER.miv beside the folder\n"
               "  -o, --output=FILE      with --pack: write FILE instead\n"
-              "      --results FOLDER   write a record of the attempt into FOLDER, after\n"
-              "                           asking the learner's name\n"
-              "      --collect FOLDER...  merge the result records of each FOLDER into one\n"
-              "                           table (CSV), with -o FILE.csv or on standard output\n"
-              "      --sheet RECORD     print RECORD (or each row of a table written by\n"
-              "                           --collect) on an A4 page of the PDF file -o FILE.pdf\n"
               "  -h, --help             show this help and exit\n"
               "      --version          show the version and exit\n") +
            "\n" +
@@ -39,9 +33,19 @@ std::string Texts::help() const {
            tr("Examples:\n"
               "  {1} --check trees        check the test folder trees\n"
               "  {1} --pack trees         write trees.miv\n"
-              "  {1} trees.miv            open the test\n"
-              "  {1} --results /srv/class trees.miv   open it and keep the learner's result\n"
-              "  {1} --collect /srv/class -o class.csv   the class's results in a table\n",
+              "  {1} trees.miv            open the test\n",
+              {program_}) +
+           "\n" +
+           tr("The results of a class:\n"
+              "      --results FOLDER   ask the learner's name and write a record of the\n"
+              "                           attempt into FOLDER (also set by the line\n"
+              "                           \"results = FOLDER\" of ~/.config/miv/miv.conf)\n"
+              "      --collect FOLDER...  merge the records of each FOLDER into one table\n"
+              "                           (CSV), written to -o FILE or to standard output\n"
+              "      --sheet RECORD -o FILE.pdf  print the record, or each row of a table\n"
+              "                           written by --collect, on an A4 page\n"
+              "  {1} --results /srv/class trees.miv\n"
+              "  {1} --collect /srv/class -o class.csv\n",
               {program_});
 }
 

@@ -82,7 +82,9 @@ struct ArgumentCase {
 };
 
 const std::string kUsage =
-    "Usage: miv [TEST]\n       miv --check TEST...\n       miv --pack FOLDER [-o FILE]\n"
+    "Usage: miv [--results FOLDER] [TEST]\n       miv --check TEST...\n"
+    "       miv --pack FOLDER [-o FILE]\n       miv --collect FOLDER... [-o FILE.csv]\n"
+    "       miv --sheet RECORD -o FILE.pdf\n"
     "Try 'miv --help' for more information.\n";
 const std::string kSource = MIV_SOURCE_DIR;
 
@@ -162,9 +164,17 @@ std::vector<ArgumentCase> argumentCases() {
          "LANG=bg_BG.UTF-8",
          2,
          "",
-         "miv: непозната опция „--colour“\nУпотреба: miv [ТЕСТ]\n          miv --check ТЕСТ...\n"
-         "          miv --pack ПАПКА [-o ФАЙЛ]\nЗа повече: „miv --help“.\n"},
-        {"AmbiguousAbbreviation", {"--c", trees}, "", 0, trees + ": the test is sound", ""},
+         "miv: непозната опция „--colour“\nУпотреба: miv [--results ПАПКА] [ТЕСТ]\n"
+         "          miv --check ТЕСТ...\n          miv --pack ПАПКА [-o ФАЙЛ]\n"
+         "          miv --collect ПАПКА... [-o ФАЙЛ.csv]\n          miv --sheet ЗАПИС -o ФАЙЛ.pdf\n"
+         "За повече: „miv --help“.\n"},
+        {"UniqueAbbreviation", {"--ch", trees}, "", 0, trees + ": the test is sound", ""},
+        {"AmbiguousAbbreviation",
+         {"--c", trees},
+         "",
+         2,
+         "",
+         "miv: option '--c' is ambiguous\n" + kUsage},
         {"ValueForAFlag",
          {"--help=yes"},
          "",
@@ -185,7 +195,54 @@ std::vector<ArgumentCase> argumentCases() {
          2,
          "",
          "miv: one test at a time: extra operand 'b'\n"},
-        {"OutputWithoutPack", {"-o", "x.miv", trees}, "", 2, "", "miv: -o goes with --pack only\n"},
+        {"OutputWithoutPack",
+         {"-o", "x.miv", trees},
+         "",
+         2,
+         "",
+         "miv: -o goes with --pack, --collect or --sheet only\n"},
+        {"ResultsWithCheck",
+         {"--results", "class", "--check", trees},
+         "",
+         2,
+         "",
+         "miv: --results goes with a test to play only\n"},
+        {"ResultsWithoutFolder",
+         {"--results"},
+         "",
+         2,
+         "",
+         "miv: option '--results' requires an argument\n"},
+        {"CollectWithoutFolder",
+         {"--collect", "-o", "class.csv"},
+         "",
+         2,
+         "",
+         "miv: --collect needs at least one folder of result records\n"},
+        {"SheetWithoutRecord",
+         {"--sheet", "-o", "a.pdf"},
+         "",
+         2,
+         "",
+         "miv: --sheet needs a result record or a table written by --collect\n"},
+        {"SheetWithoutOutput",
+         {"--sheet", "a.json"},
+         "",
+         2,
+         "",
+         "miv: --sheet needs -o FILE.pdf, the sheet to write\n"},
+        {"SheetWithoutOutputBulgarian",
+         {"--sheet", "a.json"},
+         "LANG=bg_BG.UTF-8",
+         2,
+         "",
+         "miv: --sheet изисква -o ФАЙЛ.pdf, листа, който да запише\n"},
+        {"CollectMissingFolder",
+         {"--collect", "no-such-folder"},
+         "",
+         1,
+         "learner,grade,right,wrong,unformed,",
+         "no-such-folder: this folder cannot be read; give a folder of result records\n"},
         {"OutputWithoutValue",
          {"--pack", trees, "-o"},
          "",
@@ -629,6 +686,46 @@ TEST(StartUp, LoadsQtOnlyForThePlayerAndLibzipOnlyWhenAsked) {
     const std::string player = neededLibraries(MIV_PLAYER);
     EXPECT_NE(player.find("libQt6Widgets"), std::string::npos) << player;
     EXPECT_EQ(player.find("libzip"), std::string::npos) << player;
+}
+
+// The teacher's result commands from the launcher, which passes them to the player: three
+// records collect as a table of three rows, a damaged one is named and not counted, and a record
+// prints as a PDF sheet, all without a display.
+TEST(Results, CollectAndSheetRunWithoutADisplay) {
+    const fs::path work = caseFolder();
+    fs::remove_all(work / "class");
+    fs::create_directories(work / "class");
+    const auto record = [](const std::string& learner, int percent) {
+        return "{\"format\": \"miv-result\", \"version\": 1, \"learner\": \"" + learner +
+               "\", \"test\": {\"title\": \"Дървета\", \"file\": \"trees.miv\", "
+               "\"sha256\": \"00\"}, \"started\": \"" +
+               learner +
+               "\", \"ended\": \"e\", \"finished\": true, \"gradings\": [{\"time\": \"t\", "
+               "\"percent\": " +
+               std::to_string(percent) +
+               "}], \"right\": 1, \"wrong\": 0, \"unformed\": 0, \"pairs\": [{\"left\": "
+               "\"Бук\", \"right\": \"Fagus\", \"correct\": true}]}";
+    };
+    std::ofstream(work / "class" / "a.json") << record("Ана", 100);
+    std::ofstream(work / "class" / "b.json") << record("Борис", 50);
+    std::ofstream(work / "class" / "c.json") << record("Вера", 8);
+    const ProgramRun collect = runProgram({"--collect", "class", "-o", "class.csv"});
+    EXPECT_EQ(collect.status, 0) << collect.err;
+    EXPECT_EQ(collect.err, "class.csv: written (attempts: 3)\n");
+    const std::string table = readAll(work / "class.csv");
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 4) << table;
+    EXPECT_NE(table.find("\r\nБорис,50,1,0,0,"), std::string::npos) << table;
+
+    std::ofstream(work / "class" / "d.json") << record("Димо", 70).substr(0, 40);
+    const ProgramRun damaged = runProgram({"--collect", "class"}, "LANG=bg_BG.UTF-8");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.err.rfind("class/d.json: това не е JSON", 0), 0U) << damaged.err;
+    EXPECT_NE(damaged.err.find("този запис не се брои"), std::string::npos) << damaged.err;
+    EXPECT_EQ(damaged.out, table);
+
+    const ProgramRun sheet = runProgram({"--sheet", "class/a.json", "-o", "a.pdf"});
+    EXPECT_EQ(sheet.status, 0) << sheet.err;
+    EXPECT_EQ(readAll(work / "a.pdf").rfind("%PDF-", 0), 0U);
 }
 
 }  // namespace
