@@ -21,6 +21,7 @@ if [ "${1:-}" = --tests ]; then
         locales-all  # bg_BG.UTF-8, under which the tests read the Bulgarian messages
         xvfb xfwm4 dbus-daemon at-spi2-core x11-utils  # the desktop session of tests/session
         xdotool  # the keys the session tests type on its X server
+        strace  # the program started without --results writes no file (tests/results)
         xdg-utils shared-mime-info libglib2.0-bin  # a test file opened as a file manager opens it
         weston qt6-wayland  # the session tests under the weston compositor, with Qt on Wayland
         libgl1-mesa-dri libegl-mesa0  # Mesa's software OpenGL for weston's default gl renderer
