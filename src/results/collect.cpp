@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -135,11 +136,14 @@ Collection collectRecords(const std::vector<std::string>& folders) {
             RecordReading reading;
             if (problem.empty()) {
                 reading = readRecord(bytes);
-                problem = reading.problem;
+            } else {
+                reading.problems.push_back(problem);
             }
-            if (!problem.empty()) {
+            for (const std::string& each : reading.problems) {
                 collection.problems.push_back(
-                    tr("{1}: {2}; this record is not counted", {file, problem}));
+                    tr("{1}: {2}; this record is not counted", {file, each}));
+            }
+            if (!reading.record) {
                 continue;
             }
             const Record& record = *reading.record;
@@ -200,6 +204,20 @@ int collectCommand(const std::vector<std::string>& folders, const std::string& o
         std::fputs(collection.csv.c_str(), stdout);
     } else {
         std::string refusal = writableTarget(output);
+        // A table named like a record in a collected folder would replace a record, or be
+        // counted as a damaged one at the next collection.
+        const std::filesystem::path target = std::filesystem::weakly_canonical(output);
+        for (const std::string& folder : folders) {
+            std::error_code error;
+            const bool inside = std::filesystem::equivalent(target.parent_path(),
+                                                            std::filesystem::path(folder), error);
+            if (refusal.empty() && inside && target.extension() == ".json") {
+                refusal =
+                    tr("this would be taken for a result record in {1}; name the table "
+                       "FILE.csv",
+                       {folder});
+            }
+        }
         if (refusal.empty()) {
             refusal = content_set::writeWhole(output, collection.csv);
         }

@@ -25,7 +25,7 @@ constexpr int kMaxPairs = 10922;
 constexpr int kMaxGradings = 1000;
 constexpr int kMaxTextBytes = 4096;
 
-// Reads the fields of a record one by one, keeping the first thing wrong.
+// Reads the fields of a record one by one, keeping everything wrong.
 class FieldReader {
   public:
     explicit FieldReader(QJsonObject object) : object_(std::move(object)) {}
@@ -80,17 +80,13 @@ class FieldReader {
         }
         return value.toObject();
     }
-    void fail(const std::string& problem) {
-        if (problem_.empty()) {
-            problem_ = problem;
-        }
-    }
+    void fail(const std::string& problem) { problems_.push_back(problem); }
     const QJsonObject& object() const { return object_; }
-    const std::string& problem() const { return problem_; }
+    const std::vector<std::string>& problems() const { return problems_; }
 
   private:
     QJsonObject object_;
-    std::string problem_;
+    std::vector<std::string> problems_;
 };
 
 }  // namespace
@@ -127,38 +123,40 @@ std::string recordText(const Record& record) {
 RecordReading readRecord(const std::string& bytes) {
     RecordReading reading;
     if (bytes.empty()) {
-        reading.problem = tr("the file is empty: the attempt ended before its record was written");
+        reading.problems.push_back(
+            tr("the file is empty: the attempt ended before its record was written"));
         return reading;
     }
     if (bytes.size() > static_cast<std::size_t>(kMaxRecordBytes)) {
-        reading.problem = tr("the file is larger than {1} bytes, too large for a result record",
-                             {std::to_string(kMaxRecordBytes)});
+        reading.problems.push_back(
+            tr("the file is larger than {1} bytes, too large for a result record",
+               {std::to_string(kMaxRecordBytes)}));
         return reading;
     }
     QJsonParseError error{};
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray(bytes.data(), static_cast<int>(bytes.size())), &error);
     if (error.error != QJsonParseError::NoError) {
-        reading.problem =
+        reading.problems.push_back(
             tr("this is not JSON ({1} at byte {2}); a result record is written by "
                "the program, do not edit it by hand",
-               {error.errorString().toStdString(), std::to_string(error.offset)});
+               {error.errorString().toStdString(), std::to_string(error.offset)}));
         return reading;
     }
     if (!document.isObject() || document.object().value("format").toString() != kRecordFormat) {
-        reading.problem =
+        reading.problems.push_back(
             tr("this is no result record of this program (its \"format\" is not \"{1}\")",
-               {kRecordFormat});
+               {kRecordFormat}));
         return reading;
     }
     FieldReader fields(document.object());
     const QJsonObject& object = fields.object();
     const int version = fields.count(object, "version", 1000000, "");
-    if (fields.problem().empty() && version != kRecordVersion) {
-        reading.problem =
+    if (fields.problems().empty() && version != kRecordVersion) {
+        reading.problems.push_back(
             tr("the record is of version {1}, and this program reads version {2}; collect it "
                "with a newer program",
-               {std::to_string(version), std::to_string(kRecordVersion)});
+               {std::to_string(version), std::to_string(kRecordVersion)}));
         return reading;
     }
     Record record;
@@ -188,17 +186,17 @@ RecordReading readRecord(const std::string& bytes) {
         entry.correct = fields.flag(pair, "correct", "pairs.");
         record.pairs.push_back(entry);
     }
-    if (fields.problem().empty() && record.learner.empty()) {
+    if (fields.problems().empty() && record.learner.empty()) {
         fields.fail(tr("the learner's name is empty"));
     }
-    if (fields.problem().empty() &&
+    if (fields.problems().empty() &&
         record.right + record.wrong != static_cast<int>(record.pairs.size())) {
         fields.fail(tr("the counts do not add up: {1} right and {2} wrong, but {3} pairs",
                        {std::to_string(record.right), std::to_string(record.wrong),
                         std::to_string(record.pairs.size())}));
     }
-    if (!fields.problem().empty()) {
-        reading.problem = fields.problem();
+    if (!fields.problems().empty()) {
+        reading.problems = fields.problems();
         return reading;
     }
     reading.record = std::move(record);

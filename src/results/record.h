@@ -47,11 +47,11 @@ struct Record {
 // The record as JSON text, ready to be written.
 std::string recordText(const Record& record);
 
-// A record read back: the record, or what is wrong with BYTES (in the teacher's words, without
-// the file's name, which the caller puts before it).
+// A record read back: the record, or everything that is wrong with BYTES (in the teacher's
+// words, without the file's name, which the caller puts before each).
 struct RecordReading {
     std::optional<Record> record;
-    std::string problem;
+    std::vector<std::string> problems;
 };
 RecordReading readRecord(const std::string& bytes);
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -194,7 +195,8 @@ int sheetCommand(const std::string& input, const std::string& output) {
         std::fprintf(stderr, "%s\n", tr("{1}: {2}; no sheet was written", {file, problem}).c_str());
         return 1;
     };
-    if (input == output) {
+    std::error_code error;
+    if (input == output || std::filesystem::equivalent(input, output, error)) {
         return fail(output, tr("this is the input itself; write the sheet to another file"));
     }
     std::ifstream stream(input, std::ios::binary);
@@ -215,7 +217,7 @@ int sheetCommand(const std::string& input, const std::string& output) {
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");
     if (first != std::string::npos && bytes[first] == '{') {
         RecordReading reading = readRecord(bytes);
-        problem = reading.problem;
+        problem = reading.problems.empty() ? std::string() : reading.problems.front();
         if (reading.record) {
             records.push_back(std::move(*reading.record));
         }

@@ -144,7 +144,7 @@ TEST(Attempt, TheRecordSaysWhatTheLearnerSawAtEveryStep) {
     ASSERT_EQ(files.size(), 1U);
     EXPECT_EQ(files.front().extension(), ".json");
     RecordReading begun = readRecord(readAll(files.front()));
-    ASSERT_TRUE(begun.record) << begun.problem;
+    ASSERT_TRUE(begun.record) << begun.problems.front();
     EXPECT_EQ(begun.record->learner, "Мария Иванова");
     EXPECT_FALSE(begun.record->percent());
     EXPECT_FALSE(begun.record->finished);
@@ -154,7 +154,7 @@ TEST(Attempt, TheRecordSaysWhatTheLearnerSawAtEveryStep) {
     const int shown = attempt.take(9);
     // Graded: written at once, before the program ends (a kill now leaves this record).
     RecordReading graded = readRecord(readAll(files.front()));
-    ASSERT_TRUE(graded.record) << graded.problem;
+    ASSERT_TRUE(graded.record) << graded.problems.front();
     const Record& record = *graded.record;
     ASSERT_EQ(record.gradings.size(), 1U);
     EXPECT_EQ(record.percent(), shown);
@@ -174,7 +174,7 @@ TEST(Attempt, TheRecordSaysWhatTheLearnerSawAtEveryStep) {
     EXPECT_FALSE(record.finished);
     attempt.end();
     RecordReading ended = readRecord(readAll(files.front()));
-    ASSERT_TRUE(ended.record) << ended.problem;
+    ASSERT_TRUE(ended.record) << ended.problems.front();
     EXPECT_TRUE(ended.record->finished);
     EXPECT_EQ(filesIn(folder.path().toStdString()).size(), 1U) << "a temporary file was left";
 }

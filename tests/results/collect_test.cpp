@@ -90,9 +90,21 @@ TEST(Collect, HostileAndForeignRecordsAreNamedAndNotCounted) {
     ASSERT_EQ(::mkfifo((path / "pipe.json").c_str(), 0600), 0);
     fs::create_directory(path / "folder.json");
 
+    // Every problem of a file is named in the one run, not only its first.
+    std::string several = edited("\"learner\": \"Петър\"", "\"learner\": 7");
+    const std::string percent = "\"percent\": 50";
+    several.replace(several.find(percent), percent.size(), "\"percent\": 500");
+    write(path / "several.json", several);
+
     const Collection collection = collectRecords({path.string()});
     EXPECT_EQ(collection.rows, 2);
-    EXPECT_EQ(collection.problems.size(), std::size(cases) + 3);
+    EXPECT_EQ(collection.problems.size(), std::size(cases) + 3 + 2);
+    const std::string severalFile = (path / "several.json").string();
+    EXPECT_EQ(std::count_if(collection.problems.begin(), collection.problems.end(),
+                            [&severalFile](const std::string& problem) {
+                                return problem.rfind(severalFile + ": ", 0) == 0;
+                            }),
+              2);
     for (const auto& c : cases) {
         const std::string file = (path / c.name).string();
         const auto line = std::find_if(
@@ -126,6 +138,21 @@ TEST(Collect, TheSameAttemptInTwoFoldersIsCountedOnceAndNamed) {
     EXPECT_NE(collection.problems.front().find("copy.json"), std::string::npos);
     EXPECT_NE(collection.problems.front().find("a.json"), std::string::npos);
     EXPECT_NE(collection.problems.front().find("counted once"), std::string::npos);
+}
+
+TEST(Collect, NeverWritesTheTableOverARecordOrIntoACollectedFolderAsOne) {
+    QTemporaryDir folder;
+    const fs::path path = folder.path().toStdString();
+    const std::string record = recordText(sound("Ана", 80));
+    write(path / "a.json", record);
+    for (const fs::path& output : {path / "a.json", path / "table.json"}) {
+        EXPECT_EQ(collectCommand({path.string()}, output.string()), 1) << output;
+    }
+    std::ifstream kept(path / "a.json", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), record);
+    EXPECT_FALSE(fs::exists(path / "table.json"));
+    EXPECT_EQ(collectCommand({path.string()}, (path / "class.csv").string()), 0);
+    EXPECT_TRUE(fs::is_regular_file(path / "class.csv"));
 }
 
 TEST(Collect, FieldsAreQuotedAndFormulasDefused) {

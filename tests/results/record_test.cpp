@@ -29,7 +29,7 @@ Record thirtyPairs() {
 TEST(Record, ReadsBackWhatWasWritten) {
     const Record written = thirtyPairs();
     const RecordReading reading = readRecord(recordText(written));
-    ASSERT_TRUE(reading.record) << reading.problem;
+    ASSERT_TRUE(reading.record) << reading.problems.front();
     const Record& read = *reading.record;
     EXPECT_EQ(read.learner, written.learner);
     EXPECT_EQ(read.testTitle, written.testTitle);
