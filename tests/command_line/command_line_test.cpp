@@ -711,7 +711,8 @@ TEST(Results, CollectAndSheetRunWithoutADisplay) {
     std::ofstream(work / "class" / "c.json") << record("Вера", 8);
     const ProgramRun collect = runProgram({"--collect", "class", "-o", "class.csv"});
     EXPECT_EQ(collect.status, 0) << collect.err;
-    EXPECT_EQ(collect.err, "class.csv: written (attempts: 3)\n");
+    // The beginning: a sanitizer build adds its summary after it.
+    EXPECT_EQ(collect.err.rfind("class.csv: written (attempts: 3)\n", 0), 0U) << collect.err;
     const std::string table = readAll(work / "class.csv");
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 4) << table;
     EXPECT_NE(table.find("\r\nБорис,50,1,0,0,"), std::string::npos) << table;
