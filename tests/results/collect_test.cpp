@@ -11,6 +11,7 @@
 
 #include "collect.h"
 #include "record.h"
+#include "record_fixture.h"
 
 namespace miv::results {
 namespace {
@@ -18,19 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Record sound(const std::string& learner, int percent) {
-    Record record;
-    record.learner = learner;
-    record.testTitle = "Дървета";
-    record.testFile = "trees.miv";
-    record.testSha256 = std::string(64, 'b');
-    record.started = "2026-12-14T08:05:03+02:00";
-    record.ended = "2026-12-14T08:15:03+02:00";
-    record.finished = true;
-    record.gradings = {{"2026-12-14T08:15:00+02:00", percent}};
-    record.pairs = {{"Бук", "Fagus", true}, {"Дъб", "Tilia", false}};
-    record.right = 1;
-    record.wrong = 1;
-    return record;
+    return testing::sampleRecord(learner, percent, 2);
 }
 
 void write(const fs::path& path, const std::string& bytes) {

@@ -3,27 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "record.h"
+#include "record_fixture.h"
 
 namespace miv::results {
 namespace {
 
 Record thirtyPairs() {
-    Record record;
-    record.learner = "Мария Петрова Иванова";
-    record.testTitle = "MIV по Биология - лечебни растения в България";
-    record.testFile = "plants.miv";
-    record.testSha256 = std::string(64, 'a');
-    record.started = "2026-12-14T08:05:03+02:00";
-    record.ended = "2026-12-14T08:25:41+02:00";
-    record.finished = true;
-    record.gradings = {{"2026-12-14T08:20:00+02:00", 77}};
-    for (int i = 0; i < 30; ++i) {
-        // Texts as long as a list row shows: about 30 letters, two bytes each in Cyrillic.
-        record.pairs.push_back({"Обикновен жълт кантарион " + std::to_string(i),
-                                "Hypericum perforatum var. " + std::to_string(i), i % 4 != 0});
-        ++(i % 4 != 0 ? record.right : record.wrong);
-    }
-    return record;
+    return testing::sampleRecord("Мария Петрова Иванова", 77, 30);
 }
 
 TEST(Record, ReadsBackWhatWasWritten) {

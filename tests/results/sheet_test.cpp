@@ -11,6 +11,7 @@
 
 #include "collect.h"
 #include "record.h"
+#include "record_fixture.h"
 #include "sheet.h"
 
 namespace miv::results {
@@ -19,21 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Record withPairs(const std::string& learner, int pairs) {
-    Record record;
-    record.learner = learner;
-    record.testTitle = "MIV по Биология - дървета в България";
-    record.testFile = "trees.miv";
-    record.testSha256 = std::string(64, 'c');
-    record.started = "2026-12-14T08:05:03+02:00";
-    record.ended = "2026-12-14T08:15:03+02:00";
-    record.finished = true;
-    record.gradings = {{"2026-12-14T08:15:00+02:00", 50}};
-    for (int i = 0; i < pairs; ++i) {
-        record.pairs.push_back(
-            {"Обикновен бук " + std::to_string(i), "Fagus sylvatica", i % 2 == 0});
-        ++(i % 2 == 0 ? record.right : record.wrong);
-    }
-    return record;
+    return testing::sampleRecord(learner, 50, pairs);
 }
 
 std::string readAll(const fs::path& path) {
