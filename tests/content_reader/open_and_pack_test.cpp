@@ -272,7 +272,8 @@ TEST_F(SoundTest, APictureWarnsOnlyWhereThePictureWindowCutsItOff) {
 
 // Texts read the same from CR LF line ends and after a byte order mark; an empty explanation list
 // is no lines and raises no flag; "Оцени" can be reached with one unpaired right text to three
-// items; [program] may be left out at run time, but the build tool needs it.
+// items; [program], which named the program a build once made of the set, may be left out, and an
+// old test's table is not read: not even values no program could have taken stop it.
 TEST_F(SoundTest, WhatATeachersEditorWritesReadsTheSame) {
     std::string text = kHeader + item("Бук ", "Fagus") + "explanation = []\n" + items(2) +
                        "[unpaired]\nright = [\"Acer\"]\n";
@@ -291,14 +292,12 @@ TEST_F(SoundTest, WhatATeachersEditorWritesReadsTheSame) {
     writeFile(dir_ / "bare" / "content.toml",
               text.substr(0, program) + text.substr(text.find("[[item]]")));
     EXPECT_TRUE(content_set::openTest((dir_ / "bare").string()).test);
-    content_set::OpenOptions buildOptions;
-    buildOptions.requireProgram = true;
-    const auto forBuild = content_set::openTest((dir_ / "bare").string(), buildOptions);
-    ASSERT_EQ(forBuild.problems.size(), 1u);
-    EXPECT_EQ(content_set::format(forBuild.problems[0]),
-              (dir_ / "bare" / "content.toml").string() +
-                  ":1:1: the set: no [program] table is given; a build needs one: write a "
-                  "[program] header and its keys name, package, desktop_id and caption");
+    writeFile(dir_ / "old" / "content.toml", text.substr(0, program) +
+                                                 "[program]\nname = \"Not A Name!\"\ncolour = 3\n" +
+                                                 text.substr(text.find("[[item]]")));
+    const auto old = content_set::openTest((dir_ / "old").string());
+    EXPECT_TRUE(old.test);
+    EXPECT_TRUE(old.problems.empty());
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "built_in_set.h"
 #include "content/miv_danni.h"
 
 namespace miv {
 namespace {
 
-const MIV_danni& content = MIV_danni::builtIn();
+const MIV_danni& content = testing::builtInContent();
 
 TEST(BuiltInContent, HoldsTheTwentyThreePairsExactly) {
     ASSERT_EQ(content.Danni[kLeft].count(), 23);
@@ -32,7 +33,7 @@ TEST(BuiltInContent, TitleAndLayoutNumbers) {
     const ContentList& layout = content.Danni[kTitleAndLayout];
     ASSERT_EQ(layout.count(), 6);
     EXPECT_EQ(layout.entry(kTitle),
-              std::string(kSiteAddress) + " MIV по Биология - билки в България");
+              testing::builtInSet().siteAddress + " MIV по Биология - билки в България");
     EXPECT_EQ(layout.entry(kOuterWidth), "11250");
     EXPECT_EQ(layout.entry(kLeftListLeft), "120");
     EXPECT_EQ(layout.entry(kLeftListWidth), "3535");

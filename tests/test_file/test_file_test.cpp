@@ -107,9 +107,6 @@ TEST_P(OpenedTest, ReadsOnlyThePictureTheFrameShows) {
     }
     ASSERT_GT(shown, 0);
     EXPECT_EQ(decodedPictureResources(), QStringList{QStringLiteral("test:%1.jpg").arg(shown)});
-    if (!MIV_BUILT_IN_SET) {
-        GTEST_SKIP() << "the build embeds another set's pictures";
-    }
     const QImage fromTest = pictureImage(shown).convertToFormat(QImage::Format_RGB32);
     const QImage built = QImage(QStringLiteral(":/pictures/%1.jpg").arg(shown), "jpg")
                              .convertToFormat(QImage::Format_RGB32);
@@ -127,9 +124,6 @@ TEST_P(OpenedTest, GivesTheTwiceSizedPictureForADenseScreen) {
     const QImage& fromTest = pictureImage(22, 2.0);
     EXPECT_EQ(fromTest.devicePixelRatio(), 2.0);
     EXPECT_TRUE(decodedPictureResources().contains(QStringLiteral("test:22@2x.jpg")));
-    if (!MIV_BUILT_IN_SET) {
-        GTEST_SKIP() << "the build embeds another set's pictures";
-    }
     // The built-in 2x pictures are registered when first asked for, as a dense screen asks.
     const QImage built = QImage(pictureResource(22, 2.0), "jpg");
     EXPECT_EQ(fromTest.convertToFormat(QImage::Format_RGB32),
