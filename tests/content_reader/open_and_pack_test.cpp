@@ -6,9 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <string_view>
 
 #include "picture_check.h"
 #include "reader.h"
+#include "reader_limits.h"
 #include "test_files.h"
 
 namespace {
@@ -76,6 +80,47 @@ TEST_F(SoundTest, FolderBareFileAndPackedTestGiveTheSameSetAndPictures) {
         EXPECT_FALSE(content_set::readPicture(*opened->test, 2, 1));
         EXPECT_FALSE(content_set::readPicture(*opened->test, 31, 1));
     }
+}
+
+// A test held in memory (the program's built-in test) is read as its folder is, with the same
+// bounds: the same set and pictures; a member it lacks or one above the limit is the same problem
+// as for a file, named by the place the program gives.
+TEST_F(SoundTest, HeldTestIsReadAsItsFolderIs) {
+    const fs::path set = writeSet();
+    std::map<std::string, std::string> members{
+        {"content.toml", readAll(set / "content.toml")},
+        {"pictures/p.jpg", readAll(set / "pictures/p.jpg")},
+        {"pictures/p@2x.jpg", readAll(set / "pictures/p@2x.jpg")}};
+    const auto held = [&members](const std::string& name) -> std::optional<std::string_view> {
+        const auto found = members.find(name);
+        if (found == members.end()) {
+            return std::nullopt;
+        }
+        return std::string_view(found->second);
+    };
+    const auto folder = content_set::openTest(set.string());
+    const auto memory = content_set::openHeldTest(":", held);
+    ASSERT_TRUE(folder.test && memory.test);
+    EXPECT_TRUE(memory.problems.empty());
+    expectSameSet(folder.test->set, memory.test->set);
+    EXPECT_EQ(memory.test->contentFile, ":/content.toml");
+    EXPECT_EQ(content_set::readPicture(*memory.test, 1, 1), readAll(set / "pictures/p.jpg"));
+    EXPECT_EQ(content_set::readPicture(*memory.test, 1, 2), readAll(set / "pictures/p@2x.jpg"));
+
+    members.erase("pictures/p.jpg");
+    const auto missing = content_set::openHeldTest(":", held);
+    EXPECT_FALSE(missing.test);
+    ASSERT_EQ(missing.problems.size(), 1u);
+    EXPECT_EQ(content_set::format(missing.problems[0]),
+              ":/content.toml:14:11: item 1: the picture file \"pictures/p.jpg\" does not exist; "
+              "put it there or mend the name");
+
+    members["content.toml"] = std::string(content_set::kMaxContentFileBytes + 1, '#');
+    const auto large = content_set::openHeldTest(":", held);
+    EXPECT_FALSE(large.test);
+    ASSERT_EQ(large.problems.size(), 1u);
+    EXPECT_EQ(content_set::format(large.problems[0]),
+              ":/content.toml:1:1: the content set file is larger than 2 MiB");
 }
 
 // The packed test's first member is "mimetype", stored, without an extra field, so that its

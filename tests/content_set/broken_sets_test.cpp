@@ -275,8 +275,8 @@ TEST(CheckCommand, PrintsTheReadersLinesWithStatusOne) {
 }
 
 // The header and the items the broken sets start from make a sound set, with a picture, an
-// explanation and an unpaired right text: the reader finds nothing and the check says so, with
-// status 0.
+// explanation and an unpaired right text: the reader finds no error (the picture, larger than the
+// picture window shows, warns) and the check says so, with status 0.
 TEST(SoundSet, OpensWithoutAProblem) {
     const fs::path set = writeSet("Sound",
                                   kHeader + kPictureItem + "explanation = [\"Листопаден.\"]\n" +
@@ -284,7 +284,9 @@ TEST(SoundSet, OpensWithoutAProblem) {
                                   {{"p.jpg", "file", jpegHeader(0xC0, 2177, 2167)}});
     const auto opened = content_set::openTest(set.string());
     ASSERT_TRUE(opened.test);
-    EXPECT_TRUE(opened.problems.empty());
+    for (const content_set::Diagnostic& problem : opened.problems) {
+        EXPECT_TRUE(problem.warning) << content_set::format(problem);
+    }
     EXPECT_EQ(opened.test->set.left.size(), 30u);
     EXPECT_EQ(opened.test->set.right.size(), 31u);
     const CommandRun check = runCheck(set);
