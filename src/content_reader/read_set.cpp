@@ -172,8 +172,14 @@ class SetReader {
         std::vector<std::string> texts;
         bool whole = true;
         for (std::size_t i = 0; i < node.entries.size(); ++i) {
+            const Node& entry = node.entries[i];
+            // The entry's name is for a message only: a sound entry, of which a test has hundreds
+            // (every explanation line), is checked without one.
+            ProblemList unnamed;
             std::optional<std::string> text =
-                textOf(node.entries[i], tr("{1}, entry {2}", {what, number(i + 1)}));
+                entry.kind == Kind::text && checkText(entry.text, entry.where, "", unnamed)
+                    ? std::optional(entry.text)
+                    : textOf(entry, tr("{1}, entry {2}", {what, number(i + 1)}));
             whole = whole && text.has_value();
             texts.push_back(text.value_or(""));
         }

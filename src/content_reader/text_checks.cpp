@@ -4,6 +4,7 @@
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -112,8 +113,10 @@ bool looksEmpty(const std::string& text) {
 bool checkText(const std::string& text, Position where, const std::string& what,
                ProblemList& problems) {
     std::size_t length = 0;
+    std::uint32_t highest = 0;
     for (std::size_t at = 0; at < text.size(); ++length) {
         const std::uint32_t code = nextCharacter(text, at);
+        highest = std::max(highest, code);
         if (isControl(code)) {
             problems.error(where, tr("{1} holds a line break or another control character; write "
                                      "it on one line without \\n or \\t",
@@ -135,6 +138,11 @@ bool checkText(const std::string& text, Position where, const std::string& what,
         problems.error(where, tr("{1} is {2} characters long; a text may have at most {3}",
                                  {what, std::to_string(length), std::to_string(kMaxTextLength)}));
         return false;
+    }
+    // Below the combining marks (U+0300) every character is in composed form and composes with
+    // nothing: such a text (ASCII, Latin names) needs no normaliser.
+    if (highest < 0x300) {
+        return true;
     }
     const std::string composed = composedForm(text);
     if (composed != text) {

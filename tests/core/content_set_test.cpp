@@ -4,7 +4,6 @@
 // (its comments say what: the texts' blanks, the placeholder explanation lines, pictures 1 to 28).
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,25 @@ struct ListCase {
     const ContentList* mapped;
 };
 
-// Test names and failure messages name the list, not the bytes of the case.
-void PrintTo(const ListCase& list, std::ostream* out) {
-    *out << list.name;
+// The cases are named when the suite starts and read when one runs, so that a case of another
+// suite reads no set.
+std::vector<ListCase> listCases();
+
+std::vector<std::string> listNames() {
+    std::vector<std::string> names{"Danni0", "Danni1", "Danni2", "Danni3", "Otgowor0"};
+    for (int n = 1; n <= 30; ++n) {
+        names.push_back("Otgowor" + decimalText(n));
+    }
+    return names;
+}
+
+ListCase listCase(const std::string& name) {
+    for (ListCase& list : listCases()) {
+        if (list.name == name) {
+            return list;
+        }
+    }
+    return {name, {"(no such list)"}, nullptr};
 }
 
 std::vector<ListCase> listCases() {
@@ -57,18 +72,19 @@ std::vector<ListCase> listCases() {
     return cases;
 }
 
-class BuiltInSetList : public ::testing::TestWithParam<ListCase> {};
+class BuiltInSetList : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BuiltInSetList, MappedEntryByEntryFromTheSetRead) {
-    const ListCase& list = GetParam();
+    const ListCase list = listCase(GetParam());
+    ASSERT_NE(list.mapped, nullptr) << list.name;
     ASSERT_EQ(list.mapped->count(), static_cast<int>(list.expected.size()));
     for (std::size_t i = 0; i < list.expected.size(); ++i) {
         EXPECT_EQ(list.mapped->entry(static_cast<int>(i)), list.expected[i]) << "entry " << i;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, BuiltInSetList, ::testing::ValuesIn(listCases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lists, BuiltInSetList, ::testing::ValuesIn(listNames()),
+                         [](const auto& info) { return info.param; });
 
 // The instruction's lines each end with CR LF, as the text box shows them.
 TEST(BuiltInSet, InstructionIsTheLinesEndedWithCrLf) {
