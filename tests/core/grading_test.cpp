@@ -181,7 +181,7 @@ TEST(GradingObserver, IsToldWhatTheLearnerSawOncePerGrading) {
     };
     for (const auto& c : cases) {
         const MIV_danni content = testing::makeContent(c.left, c.right);
-        MIV form(content);
+        testing::SetForm form(content);
         GradingsKept kept;
         form.setGradingObserver(&kept);
         form.Form_Load();
@@ -209,7 +209,7 @@ TEST(GradingObserver, IsToldWhatTheLearnerSawOncePerGrading) {
 }
 
 TEST(GradingObserver, TheCostOfAnExplanationIsInThePerCentNotInTheVerdicts) {
-    MIV form;
+    testing::SetForm form;
     GradingsKept kept;
     form.setGradingObserver(&kept);
     form.Form_Load();
