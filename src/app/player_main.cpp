@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "archive_folder.h"
 #include "start_program.h"
 
 int main(int argc, char* argv[]) {
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     if (!test.empty()) {
         // A refused test's messages follow the locale, and come before the toolkit sets it.
         std::setlocale(LC_ALL, "");
+        miv::app::nameArchiveModuleFolder();
     }
     return miv::app::startProgram(static_cast<int>(toolkitArguments.size()) - 1,
                                   toolkitArguments.data(), test);
