@@ -108,17 +108,14 @@ class ZipReader : public ArchiveReader {
         if (file == nullptr) {
             return damage(zip_error_code_zip(zip_get_error(archive_.get())));
         }
-        constexpr std::size_t kPiece = 65536;
+        // Unpacked into a buffer of its own and appended as it comes: a member's declared size
+        // is not trusted for a string sized ahead, and a string sized ahead is filled twice.
+        char piece[65536];
         zip_int64_t got = 0;
-        while (bytes.size() < maxBytes) {
-            const std::size_t filled = bytes.size();
-            const std::size_t piece = std::min(kPiece, maxBytes - filled);
-            bytes.resize(filled + piece);
-            got = zip_fread(file, &bytes[filled], piece);
-            bytes.resize(filled + static_cast<std::size_t>(std::max<zip_int64_t>(got, 0)));
-            if (got <= 0) {
-                break;
-            }
+        while (bytes.size() < maxBytes &&
+               (got = zip_fread(file, piece, std::min(sizeof piece, maxBytes - bytes.size()))) >
+                   0) {
+            bytes.append(piece, static_cast<std::size_t>(got));
         }
         const ArchiveDamage result =
             got < 0 ? damage(zip_error_code_zip(zip_file_get_error(file))) : ArchiveDamage::none;
