@@ -4,7 +4,7 @@
 # catalogue and its copyright and changelog land there, at the places desktops, gettext and Debian look for them, and that each
 # theme icon has the size its folder names; and that the installed program checks a packed test
 # with its own module, found relative to its own folder.
-# Usage: cmake -DBUILD_DIR=... -DLIBEXECDIR=... -DLIBDIR=... -DPACKED_TEST=... -DPREFIX=...
+# Usage: cmake -DBUILD_DIR=... -DLIBEXECDIR=... -DMODULE_DIR=... -DPACKED_TEST=... -DPREFIX=...
 #        -P install_layout.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -17,7 +17,7 @@ set(icon_sizes 16 22 24 32 48 64 128 256)
 set(expected
     bin/miv
     ${LIBEXECDIR}/miv/miv-player
-    ${LIBDIR}/miv/zip_archive.so
+    ${MODULE_DIR}/zip_archive.so
     share/applications/io.github.miv_bilki.miv.desktop
     share/doc/miv-bilki/changelog.gz
     share/doc/miv-bilki/copyright)
@@ -78,7 +78,7 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR
             "the installed miv --check ${PACKED_TEST} failed (exit ${result}):\n${output}")
 endif()
-file(REMOVE "${PREFIX}/${LIBDIR}/miv/zip_archive.so")
+file(REMOVE "${PREFIX}/${MODULE_DIR}/zip_archive.so")
 execute_process(COMMAND "${PREFIX}/bin/miv" --check "${PACKED_TEST}" RESULT_VARIABLE result
                 OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 1 OR NOT output MATCHES "the part of the program that unpacks them")
