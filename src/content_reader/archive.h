@@ -6,6 +6,7 @@
 // built from an older one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,9 +54,9 @@ class ArchiveReader {
     virtual ArchiveMember member(std::size_t index) const = 0;
     // The index of the member named NAME exactly (raw bytes), if there is one.
     virtual std::optional<std::size_t> find(const std::string& name) const = 0;
-    // Unpacks member INDEX into BYTES, from its start until its end or until BYTES holds at least
-    // MAX_BYTES (never more than 64 KiB past them); the damage met, or none. The checksum is
-    // checked only when the member is read to its end.
+    // Unpacks member INDEX into BYTES, from its start until its end or until BYTES holds
+    // MAX_BYTES; the damage met, or none. The checksum is checked only when the member is read to
+    // its end.
     virtual ArchiveDamage read(std::size_t index, std::size_t maxBytes,
                                std::string& bytes) const = 0;
 };
