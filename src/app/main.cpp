@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "archive_folder.h"
 #include "command_line.h"
 #include "player_launch.h"
 #include "results_setting.h"
@@ -46,8 +47,10 @@ int main(int argc, char* argv[]) {
             std::fputs(texts.usageError(line).c_str(), stderr);
             return 2;
         case CommandLine::Action::Check:
+            miv::app::nameArchiveModuleFolder();
             return miv::app::checkTests(line.tests, texts);
         case CommandLine::Action::Pack:
+            miv::app::nameArchiveModuleFolder();
             return miv::app::packFolder(line.tests.front(), line.output, texts);
         case CommandLine::Action::Collect: {
             // The player holds Qt's JSON reader and PDF writer.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "archive_folder.h"
 #include "results_command.h"
 #include "start_program.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
     if (!test.empty() || !results.empty()) {
         // A refused test's messages follow the locale, and come before the toolkit sets it.
         std::setlocale(LC_ALL, "");
+        miv::app::nameArchiveModuleFolder();
     }
     return miv::app::startProgram(static_cast<int>(toolkitArguments.size()) - 1,
                                   toolkitArguments.data(), test, results);

@@ -669,9 +669,8 @@ TEST_F(Packing, EndedWhileWritingLeavesTheEarlierFileAndNoTemporary) {
 }
 
 // The libraries each of the program's two executables loads when it starts: the launcher, which
-// checks and packs tests, none of Qt's; the player Qt's; neither libzip, loaded when a packed
-// test is read.
-// A libzip function the reader comes to call that libzip_on_demand.cpp misses brings libzip back.
+// checks and packs tests, none of Qt's; the player Qt's; neither libzip, which comes with the
+// archive module, loaded when a packed test is read or a test is packed.
 TEST(StartUp, LoadsQtOnlyForThePlayerAndLibzipOnlyWhenAsked) {
     const auto neededLibraries = [](const std::string& file) {
         const fs::path listing = fs::path(MIV_WORK_DIR) / "needed.txt";
@@ -727,6 +726,28 @@ TEST(Results, CollectAndSheetRunWithoutADisplay) {
     const ProgramRun sheet = runProgram({"--sheet", "class/a.json", "-o", "a.pdf"});
     EXPECT_EQ(sheet.status, 0) << sheet.err;
     EXPECT_EQ(readAll(work / "a.pdf").rfind("%PDF-", 0), 0U);
+}
+
+// What the launcher maps (the dynamic loader's account, LD_DEBUG=files): the archive module and
+// libzip for a packed test and for a pack, neither for a folder.
+TEST(StartUp, MapsTheArchiveModuleOnlyForPackedTestsAndPacking) {
+    const std::string packed = (caseFolder() / "trees.miv").string();
+    const struct {
+        std::vector<std::string> arguments;
+        bool mapped;
+    } cases[] = {
+        {{"--check", kSource + "/examples/trees"}, false},
+        {{"--pack", kSource + "/examples/trees", "-o", packed}, true},
+        {{"--check", packed}, true},
+    };
+    for (const auto& run : cases) {
+        const ProgramRun check = runProgram(run.arguments, "LD_DEBUG=files");
+        EXPECT_EQ(check.status, 0) << run.arguments.front() << check.err;
+        EXPECT_EQ(check.err.find("/zip_archive.so") != std::string::npos, run.mapped)
+            << run.arguments.front() << " " << run.arguments[1];
+        EXPECT_EQ(check.err.find("libzip.so") != std::string::npos, run.mapped)
+            << run.arguments.front() << " " << run.arguments[1];
+    }
 }
 
 }  // namespace
