@@ -46,6 +46,12 @@ int main(int argc, char* argv[]) {
             return miv::app::checkTests(line.tests, texts);
         case CommandLine::Action::Pack:
             return miv::app::packFolder(line.tests.front(), line.output, texts);
+        case CommandLine::Action::Import:
+        case CommandLine::Action::Export:
+            // Qt reads the XML and the pictures: the player does the work.
+            return miv::app::runInPlayer(
+                startedAs, {line.action == CommandLine::Action::Import ? "--import" : "--export",
+                            line.tests.front(), line.output});
         case CommandLine::Action::Run:
             break;
     }

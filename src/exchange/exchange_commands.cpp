@@ -34,6 +34,16 @@ void print(const std::string& file, Place where, const std::string& message, boo
     print(Diagnostic{file, where.line, where.column, message, warning});
 }
 
+// The items that show a picture, as --check counts them.
+std::size_t picturesShown(const content_set::ContentSet& set) {
+    const std::size_t items = std::min(set.left.size(), set.right.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < items && i < set.itemSlots.size(); ++i) {
+        count += set.itemSlots[i].picture.empty() ? 0 : 1;
+    }
+    return count;
+}
+
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -151,10 +161,11 @@ int runImport(const std::string& file, const std::string& folder) {
             sound = false;
             continue;
         }
-        std::fputs(tr("{1}: written (pairs: {2}, pictures: {3})\n",
-                      {content_set::escapeControls(target),
-                       std::to_string(std::min(test.set.left.size(), test.set.right.size())),
-                       std::to_string(test.pictures.size())})
+        std::fputs((tr("{1}: written (pairs: {2}, pictures: {3})",
+                       {content_set::escapeControls(target),
+                        std::to_string(std::min(test.set.left.size(), test.set.right.size())),
+                        std::to_string(picturesShown(test.set))}) +
+                    "\n")
                        .c_str(),
                    stdout);
     }
@@ -202,10 +213,11 @@ int runExport(const std::string& test, const std::string& file) {
         print(file, {}, failure, false);
         return 1;
     }
-    std::fputs(tr("{1}: written (pairs: {2}, pictures: {3})\n",
-                  {content_set::escapeControls(file),
-                   std::to_string(std::min(set.left.size(), set.right.size())),
-                   std::to_string(xml ? content_writer::picturesOf(*opened.test).size() : 0)})
+    std::fputs((tr("{1}: written (pairs: {2}, pictures: {3})",
+                   {content_set::escapeControls(file),
+                    std::to_string(std::min(set.left.size(), set.right.size())),
+                    std::to_string(xml ? picturesShown(set) : 0)}) +
+                "\n")
                    .c_str(),
                stdout);
     return 0;

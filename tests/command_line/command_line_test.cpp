@@ -185,7 +185,7 @@ std::vector<ArgumentCase> argumentCases() {
          2,
          "",
          "miv: one test at a time: extra operand 'b'\n"},
-        {"OutputWithoutPack", {"-o", "x.miv", trees}, "", 2, "", "miv: -o goes with --pack only\n"},
+        {"OutputWithoutPack", {"-o", "x.miv", trees}, "", 2, "", "miv: -o goes with --pack, --import or --export only\n"},
         {"OutputWithoutValue",
          {"--pack", trees, "-o"},
          "",
