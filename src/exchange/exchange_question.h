@@ -55,6 +55,8 @@ struct ReadQuestions {
 inline constexpr std::size_t kMaxXmlFileBytes = 64 * 1024 * 1024;
 inline constexpr std::size_t kMaxGiftFileBytes = 4 * 1024 * 1024;
 inline constexpr int kMaxXmlDepth = 32;
+// Elements in a Moodle XML file: a matching question has a few dozen.
+inline constexpr std::size_t kMaxXmlElements = 200000;
 inline constexpr std::size_t kMaxQuestions = 1000;
 inline constexpr std::size_t kMaxPairs = 200;
 // A picture's base64 text: 8 MiB of picture at most, whatever it is before conversion.

@@ -80,14 +80,23 @@ class GiftReader {
     }
 
   private:
-    Place placeOf(std::size_t offset) const {
+    // Columns count characters from the line's start, or from the last place asked for on the
+    // same line, so that many answers on one long line do not count it again each time.
+    Place placeOf(std::size_t offset) {
         const auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
         const std::size_t line = static_cast<std::size_t>(next - lineStarts_.begin());
         Place place;
         place.line = static_cast<int>(line);
-        for (std::size_t i = lineStarts_[line - 1]; i < offset && i < text_.size(); ++i) {
+        std::size_t from = lineStarts_[line - 1];
+        if (lastPlace_.line == place.line && lastOffset_ >= from && lastOffset_ <= offset) {
+            from = lastOffset_;
+            place.column = lastPlace_.column;
+        }
+        for (std::size_t i = from; i < offset && i < text_.size(); ++i) {
             place.column += (static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80 ? 1 : 0;
         }
+        lastPlace_ = place;
+        lastOffset_ = offset;
         return place;
     }
 
@@ -268,6 +277,8 @@ class GiftReader {
 
     std::string text_;
     std::vector<std::size_t> lineStarts_;
+    Place lastPlace_{0, 0};
+    std::size_t lastOffset_ = 0;
     ReadQuestions result_;
 };
 

@@ -118,12 +118,14 @@ void scan(const std::string& html, const std::function<void(const Tag&)>& onTag,
             continue;
         }
         if (html[i] == '&') {
-            const std::size_t end = html.find(';', i);
-            if (end != std::string::npos && end - i <= 10) {
-                const std::string character = reference(html.substr(i + 1, end - i - 1));
+            // A reference is short: looking further for its ';' would make "&&&..." quadratic.
+            const std::size_t end = html.substr(i, 11).find(';');
+            if (end != std::string::npos) {
+                const std::size_t length = end - 1;
+                const std::string character = reference(html.substr(i + 1, length));
                 if (!character.empty()) {
                     onText(character, true);
-                    i = end + 1;
+                    i += end + 1;
                     continue;
                 }
             }

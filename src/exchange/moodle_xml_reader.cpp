@@ -105,6 +105,7 @@ class XmlReader {
         QXmlStreamReader xml(
             QByteArray::fromRawData(bytes_.data(), static_cast<qsizetype>(bytes_.size())));
         std::vector<Element*> open;
+        std::size_t elements = 0;
         std::unique_ptr<Element> root;
         const auto here = [&xml]() {
             return Place{static_cast<int>(xml.lineNumber()), static_cast<int>(xml.columnNumber())};
@@ -138,6 +139,12 @@ class XmlReader {
                     problem(here(), tr("the elements are nested more than {1} deep, far deeper "
                                        "than a Moodle XML file; this is no question file",
                                        {std::to_string(kMaxXmlDepth)}));
+                    return nullptr;
+                }
+                if (++elements == kMaxXmlElements) {
+                    problem(here(), tr("the file has more than {1} elements, far more than a bank "
+                                       "of matching questions; export fewer questions at a time",
+                                       {std::to_string(kMaxXmlElements)}));
                     return nullptr;
                 }
                 auto element = std::make_unique<Element>();

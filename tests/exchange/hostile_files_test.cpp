@@ -68,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         HostileFile{"undeclared_entity", "<quiz>\n<question>&x;</question></quiz>", 2,
                     "not well-formed XML"},
         HostileFile{"deep_nesting", "", 1, "nested more than 32 deep", deepNesting},
+        HostileFile{"many_elements", "", 1, "more than 200000 elements",
+                    [] {
+                        std::string xml = "<quiz>";
+                        for (int i = 0; i < 200001; ++i) {
+                            xml += "<a/>";
+                        }
+                        return xml + "</quiz>";
+                    }},
         HostileFile{"huge_base64", "", 4, "larger than 8 MiB", hugeBase64},
         HostileFile{"broken_base64",
                     "<quiz><question type=\"matching\"><subquestion><text>a</text>\n"
