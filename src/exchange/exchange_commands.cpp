@@ -193,7 +193,7 @@ int runExport(const std::string& test, const std::string& file) {
     for (const std::string& problem : refused) {
         print(test, {}, problem, false);
     }
-    const content_set::OutputTarget target = content_set::checkOutput(file, test);
+    const content_set::OutputTarget target = content_set::checkOutputFile(file, {test});
     if (!target.refusal.empty()) {
         print(file, {}, target.refusal, false);
         return 1;
@@ -208,7 +208,7 @@ int runExport(const std::string& test, const std::string& file) {
     for (const std::string& warning : warnings) {
         print(test, {}, warning, true);
     }
-    const std::string failure = content_set::writeWhole(target.path, bytes);
+    const std::string failure = content_set::writeFileSafely(file, bytes, {test});
     if (!failure.empty()) {
         print(file, {}, failure, false);
         return 1;
