@@ -116,11 +116,12 @@ int runImport(const std::string& file, const std::string& folder) {
     std::vector<std::string> taken;
     for (std::size_t i = 0; i < read.questions.size(); ++i) {
         const MatchingQuestion& question = read.questions[i];
-        const ImportedTest test = toTest(question);
+        const ImportedTest test = toTest(question, i + 1);
+        const std::string shown = question.name.empty() ? tr("(no title)") : question.name;
         bool written = true;
         for (const Problem& problem : test.problems) {
-            print(file, problem.where,
-                  tr("question \"{1}\": {2}", {question.name, problem.message}), problem.warning);
+            print(file, problem.where, tr("question \"{1}\": {2}", {shown, problem.message}),
+                  problem.warning);
             written = written && problem.warning;
         }
         if (!written) {
@@ -138,8 +139,7 @@ int runImport(const std::string& file, const std::string& folder) {
         const std::vector<std::string> problems =
             content_writer::writeTestFolder(target, test.set, test.pictures);
         for (const std::string& problem : problems) {
-            print(file, question.where, tr("question \"{1}\": {2}", {question.name, problem}),
-                  false);
+            print(file, question.where, tr("question \"{1}\": {2}", {shown, problem}), false);
         }
         if (!problems.empty()) {
             sound = false;
@@ -150,10 +150,10 @@ int runImport(const std::string& file, const std::string& folder) {
         if (!opened.test) {
             for (const Diagnostic& problem : opened.problems) {
                 if (!problem.warning) {
-                    print(file, question.where,
-                          tr("question \"{1}\" cannot become a test: {2}",
-                             {question.name, problem.message}),
-                          false);
+                    print(
+                        file, question.where,
+                        tr("question \"{1}\" cannot become a test: {2}", {shown, problem.message}),
+                        false);
                 }
             }
             std::error_code ignored;

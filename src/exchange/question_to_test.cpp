@@ -155,15 +155,18 @@ std::string folderName(const std::string& name, std::size_t number) {
     return safe.empty() ? "question-" + std::to_string(number) : safe;
 }
 
-ImportedTest toTest(const MatchingQuestion& question) {
+ImportedTest toTest(const MatchingQuestion& question, std::size_t number) {
     ImportedTest test;
     content_set::ContentSet& set = test.set;
     const auto problem = [&test](Place where, const std::string& message, bool warning) {
         test.problems.push_back({where, message, warning});
     };
     set.siteAddress = kImportedSiteAddress;
-    set.title = question.name;
     set.instruction = linesOf(question.question);
+    // A test needs a title: GIFT's is optional.
+    set.title = !question.name.empty()     ? question.name
+                : !set.instruction.empty() ? set.instruction.front()
+                                           : folderName("", number);
     if (question.question.html && !htmlText(question.question.text).pictures.empty()) {
         problem(question.question.where,
                 tr("the question text's pictures are left out: a test shows pictures of its left "

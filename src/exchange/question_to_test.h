@@ -23,7 +23,9 @@ struct ImportedTest {
         problems;  // a problem that is no warning keeps the test from being written
 };
 
-ImportedTest toTest(const MatchingQuestion& question);
+// NUMBER counts the file's matching questions from 1: a question without a name or a text is
+// titled "question-NUMBER", as its folder is named.
+ImportedTest toTest(const MatchingQuestion& question, std::size_t number = 1);
 
 // A folder name for the question NAME: its letters and digits, blanks as '-', at most 64 bytes;
 // "question-NUMBER" when nothing of it is left.

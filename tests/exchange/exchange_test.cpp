@@ -304,7 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"b", "d"},
                  "T",
                  ""},
-        GiftCase{"no title", "Q { =a -> b =c -> d }", {"a", "c"}, {"b", "d"}, "", ""},
+        GiftCase{"no title", "Q { =a -> b =c -> d }", {"a", "c"}, {"b", "d"}, "Q", ""},
+        GiftCase{
+            "no title nor text", "{ =a -> b =c -> d }", {"a", "c"}, {"b", "d"}, "question-1", ""},
         GiftCase{"multiple choice skipped",
                  "::M:: Q { =right ~wrong }",
                  {},
