@@ -14,6 +14,34 @@ bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
+std::string hex(unsigned char byte) {
+    const char digits[] = "0123456789ABCDEF";
+    return {digits[byte >> 4], digits[byte & 15]};
+}
+
+// The offset of the first byte of TEXT that starts no UTF-8 character, or npos.
+std::size_t firstNonUtf8(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80                    ? 1
+                                   : byte >= 0xC2 && byte <= 0xDF ? 2
+                                   : byte >= 0xE0 && byte <= 0xEF ? 3
+                                   : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || i + length > text.size()) {
+            return i;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return i;
+            }
+        }
+        i += length;
+    }
+    return std::string::npos;
+}
+
 class GiftReader {
   public:
     explicit GiftReader(const std::string& bytes) : text_(bytes) {
@@ -35,6 +63,16 @@ class GiftReader {
         if (text_.find('\0') != std::string::npos) {
             problem(text_.find('\0'), tr("a NUL byte: this is not a GIFT text file"));
             return std::move(result_);
+        }
+        if (const std::size_t at = firstNonUtf8(text_); at != std::string::npos) {
+            problem(at, tr("the file is not UTF-8 text (the byte 0x{1} here starts no UTF-8 "
+                           "character); save it as UTF-8",
+                           {hex(static_cast<unsigned char>(text_[at]))}));
+            return std::move(result_);
+        }
+        // A byte order mark, as some editors write, is no part of the first question.
+        if (text_.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            text_.replace(0, 3, "   ");
         }
         // Comment lines are no part of a question, and no separator between two.
         std::string cleaned = text_;

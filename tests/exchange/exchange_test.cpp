@@ -307,6 +307,13 @@ INSTANTIATE_TEST_SUITE_P(
         GiftCase{"no title", "Q { =a -> b =c -> d }", {"a", "c"}, {"b", "d"}, "Q", ""},
         GiftCase{
             "no title nor text", "{ =a -> b =c -> d }", {"a", "c"}, {"b", "d"}, "question-1", ""},
+        GiftCase{"byte order mark",
+                 "\xEF\xBB\xBF::T:: Q { =a -> b =c -> d }",
+                 {"a", "c"},
+                 {"b", "d"},
+                 "T",
+                 ""},
+        GiftCase{"not UTF-8", "::T:: Q { =\xE0 -> b =c -> d }", {}, {}, "", "is not UTF-8 text"},
         GiftCase{"multiple choice skipped",
                  "::M:: Q { =right ~wrong }",
                  {},
