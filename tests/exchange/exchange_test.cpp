@@ -348,3 +348,80 @@ TEST(GiftPlaces, EveryProblemSaysItsLineAndColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a test cannot hold of a Moodle XML question: each case's first problem, a warning (the
+// test is written without it) or not (the question is not written), at the subquestion's line.
+struct LossCase {
+    const char* name;
+    std::string subquestions;  // after one sound subquestion on line 3
+    std::string message;
+    bool warning;
+    int line;
+};
+
+class Losses : public ::testing::TestWithParam<LossCase> {};
+
+TEST_P(Losses, AreReportedWithTheirPlace) {
+    const LossCase& c = GetParam();
+    const std::string xml =
+        "<quiz><question type=\"matching\"><name><text>Q</text></name>\n"
+        "<questiontext format=\"html\"><text>&lt;p&gt;Pair.&lt;/p&gt;</text></questiontext>\n"
+        "<subquestion><text>a</text><answer><text>1</text></answer></subquestion>\n" +
+        c.subquestions + "\n</question></quiz>";
+    const exchange::ReadQuestions read = exchange::readMoodleXml(xml);
+    ASSERT_EQ(read.questions.size(), 1u);
+    const exchange::ImportedTest test = exchange::toTest(read.questions[0]);
+    ASSERT_FALSE(test.problems.empty());
+    EXPECT_NE(test.problems[0].message.find(c.message), std::string::npos)
+        << test.problems[0].message;
+    EXPECT_EQ(test.problems[0].warning, c.warning);
+    EXPECT_EQ(test.problems[0].where.line, c.line);
+}
+
+const std::string kPng =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Losses,
+    ::testing::Values(
+        LossCase{"two_pictures",
+                 "<subquestion><text>&lt;p&gt;b&lt;img src=\"@@PLUGINFILE@@/p.png\"&gt;&lt;img "
+                 "src=\"@@PLUGINFILE@@/p.png\"&gt;&lt;/p&gt;</text><file name=\"p.png\" "
+                 "encoding=\"base64\">" +
+                     kPng + "</file><answer><text>2</text></answer></subquestion>",
+                 "has 2 pictures", true, 4},
+        LossCase{"picture_from_the_web",
+                 "<subquestion><text>&lt;p&gt;b&lt;img src=\"https://example.org/p.png\"&gt;&lt;/"
+                 "p&gt;</text><answer><text>2</text></answer></subquestion>",
+                 "a picture from the web is not fetched", true, 4},
+        LossCase{"picture_that_is_none",
+                 "<subquestion><text>&lt;img src=\"@@PLUGINFILE@@/p.jpg\"&gt;b</text><file "
+                 "name=\"p.jpg\" encoding=\"base64\">AAAA</file><answer><text>2</text></answer>"
+                 "</subquestion>",
+                 "is left out: it is no picture Qt can read", true, 4},
+        LossCase{"only_a_picture",
+                 "<subquestion><text>&lt;img src=\"@@PLUGINFILE@@/p.png\"&gt;</text><file "
+                 "name=\"p.png\" encoding=\"base64\">" +
+                     kPng + "</file><answer><text>2</text></answer></subquestion>",
+                 "is only a picture", false, 4},
+        LossCase{"feedback_that_is_no_list",
+                 "<generalfeedback format=\"html\"><text>Well done.</text></generalfeedback>",
+                 "the general feedback is left out", true, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Losses, AQuestionTextPictureIsNamed) {
+    const exchange::ReadQuestions read = exchange::readMoodleXml(
+        "<quiz><question type=\"matching\"><name><text>Q</text></name>\n<questiontext><text>"
+        "&lt;img src=\"@@PLUGINFILE@@/q.png\"&gt;</text></questiontext>\n<subquestion><text>a"
+        "</text><answer><text>1</text></answer></subquestion></question></quiz>");
+    ASSERT_EQ(read.questions.size(), 1u);
+    const exchange::ImportedTest test = exchange::toTest(read.questions[0]);
+    ASSERT_EQ(test.problems.size(), 1u);
+    EXPECT_NE(test.problems[0].message.find("the question text's pictures are left out"),
+              std::string::npos);
+    EXPECT_EQ(test.problems[0].where.line, 2);
+}
+
+}  // namespace
