@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -87,6 +88,10 @@ std::string readBounded(const std::string& file, std::size_t limit, std::string&
 }  // namespace
 
 int runImport(const std::string& file, const std::string& folder) {
+    // Qt's image readers speak of a picture they refuse on their own (an allocation limit
+    // exceeded); the import names it once, with its question and subquestion. libpng writes its
+    // own errors to standard error, past Qt.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const bool xml = !endsWith(file, ".gift") && !endsWith(file, ".txt");
     std::string error;
     const std::string bytes = readBounded(file, xml ? kMaxXmlFileBytes : kMaxGiftFileBytes, error);
