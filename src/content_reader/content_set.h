@@ -1,5 +1,5 @@
-// A content set as the reader gives it: the texts, the layout, the program's names and one slot a
-// item number, checked against the limits of the program's layout.
+// A content set as the reader gives it: the texts, the layout and one slot a item number, checked
+// against the limits of the program's layout.
 #pragma once
 
 #include <string>
@@ -47,15 +47,6 @@ struct Slot {
     Position pictureWhere;
 };
 
-// The program a build of the set makes. Optional in a test opened at run time (all empty then).
-struct ProgramIdentity {
-    std::string name;       // the executable, the windows' class
-    std::string package;    // the Debian package
-    std::string desktopId;  // the installed desktop entry's and the metainfo's id
-    std::string caption;    // the desktop entry's name
-    std::string captionBg;  // the desktop entry's Bulgarian name
-};
-
 struct Layout {
     int width = 11250;
     int leftListLeft = 120;
@@ -68,7 +59,6 @@ struct ContentSet {
     std::string siteAddress;
     std::string title;
     std::vector<std::string> instruction;  // lines, each ended by CR LF in the program
-    ProgramIdentity program;
     Layout layout;
     std::vector<std::string> left;   // Danni(0)
     std::vector<std::string> right;  // Danni(1)

@@ -1,7 +1,8 @@
 // Opening a test: a set folder, a bare content.toml (its folder holds the pictures) or a packed
-// test (a zip archive, told by its content, not its name). The one reader of content sets: the
-// build's content set tool and the program both read through it, so a set gets the same verdict
-// and the same messages wherever it is read.
+// test (a zip archive, told by its content, not its name), or the program's built-in test held in
+// memory. The one reader of content sets: the program's start, its teacher's commands and the
+// build's tools all read through it, so a set gets the same verdict and the same messages wherever
+// it is read.
 #pragma once
 
 #include <memory>
@@ -53,18 +54,7 @@ struct OpenResult {
     std::vector<Diagnostic> problems;
 };
 
-// A value of [program] that a build cannot give this set: KEY ("name", "package" or
-// "desktop_id") = VALUE is taken by WHOM ("a folder of the build", "the built-in test").
-struct TakenName {
-    std::string key;
-    std::string value;
-    std::string whom;
-};
-
 struct OpenOptions {
-    // The build tool needs the [program] table; a test opened at run time may leave it out.
-    bool requireProgram = false;
-    std::vector<TakenName> taken;
     // Every picture read and checked whole, as --check and --pack need. Off (the player), a
     // picture is read only as far as its header and checked for all but the end of its data:
     // readPicture checks the whole when the picture is first shown.
@@ -76,6 +66,11 @@ struct OpenOptions {
 // or the file's text ends it. Never throws on bad input and never waits: no FIFO or device is
 // read.
 OpenResult openTest(const std::string& path, const OpenOptions& options = {});
+
+// Reads and checks, as openTest, the test whose members MEMBERS holds in memory (the program's
+// built-in test, compiled in); messages name its members SHOWN_PLACE/NAME.
+OpenResult openHeldTest(const std::string& shownPlace, HeldMembers members,
+                        const OpenOptions& options = {});
 
 // The picture of item number N (1..kMaxItemNumber) at scale 1, or at scale 2 the picture of the
 // same name with "@2x" before ".jpg", read and checked again; nullopt when there is none or it

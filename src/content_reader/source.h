@@ -1,10 +1,13 @@
-// Where a test's files come from: a folder (a set folder, or the folder of a bare content.toml) or
-// a packed test (a zip archive held in memory). Every read is bounded, follows no symbolic link,
-// opens nothing but a regular file and cannot leave the test.
+// Where a test's files come from: a folder (a set folder, or the folder of a bare content.toml), a
+// packed test (a zip archive held in memory) or the program's own members held in memory. Every
+// read is bounded, follows no symbolic link, opens nothing but a regular file and cannot leave the
+// test.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +50,10 @@ class TestSource {
     // How a message names the member: "trees/content.toml", "trees.miv:content.toml".
     virtual std::string shownName(const std::string& name) const = 0;
 };
+
+// The bytes of the member NAME (a path memberPath gave) of a test held in memory, or nullopt when
+// it has none. The bytes live as long as the program (compiled in).
+using HeldMembers = std::function<std::optional<std::string_view>(const std::string& name)>;
 
 // The source of a test at PATH, and the member that holds its content.toml; or no source and a
 // message about PATH itself.

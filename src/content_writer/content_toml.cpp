@@ -124,18 +124,6 @@ std::string contentToml(const ContentSet& set) {
     out += "title = " + quoted(set.title) + "\n";
     out += "instruction = " + list(set.instruction) + "\n";
 
-    const content_set::ProgramIdentity& program = set.program;
-    if (!program.name.empty()) {
-        out += "\n[program]\n";
-        out += "name = " + quoted(program.name) + "\n";
-        out += "package = " + quoted(program.package) + "\n";
-        out += "desktop_id = " + quoted(program.desktopId) + "\n";
-        out += "caption = " + quoted(program.caption) + "\n";
-        if (program.captionBg != program.caption) {
-            out += "caption_bg = " + quoted(program.captionBg) + "\n";
-        }
-    }
-
     const content_set::Layout& layout = set.layout;
     const content_set::Layout standard;
     if (layout.width != standard.width || layout.leftListLeft != standard.leftListLeft ||
@@ -181,17 +169,13 @@ bool sameContent(const ContentSet& set, const ContentSet& other) {
         return a.explanation == b.explanation && a.explained == b.explained &&
                a.picture == b.picture;
     };
-    const auto& p = set.program;
-    const auto& q = other.program;
     const auto& l = set.layout;
     const auto& m = other.layout;
     return set.siteAddress == other.siteAddress && set.title == other.title &&
-           set.instruction == other.instruction && p.name == q.name && p.package == q.package &&
-           p.desktopId == q.desktopId && p.caption == q.caption && p.captionBg == q.captionBg &&
-           l.width == m.width && l.leftListLeft == m.leftListLeft &&
-           l.leftListWidth == m.leftListWidth && l.rightListLeft == m.rightListLeft &&
-           l.rightListWidth == m.rightListWidth && set.left == other.left &&
-           set.right == other.right &&
+           set.instruction == other.instruction && l.width == m.width &&
+           l.leftListLeft == m.leftListLeft && l.leftListWidth == m.leftListWidth &&
+           l.rightListLeft == m.rightListLeft && l.rightListWidth == m.rightListWidth &&
+           set.left == other.left && set.right == other.right &&
            std::equal(set.itemSlots.begin(), set.itemSlots.end(), other.itemSlots.begin(),
                       other.itemSlots.end(), sameSlot);
 }

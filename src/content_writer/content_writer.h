@@ -24,10 +24,9 @@ using PictureFiles = std::map<std::string, std::string>;
 std::vector<std::string> unwritable(const content_set::ContentSet& set,
                                     const PictureFiles& pictures);
 
-// content.toml for SET: the top-level keys, [program] when the set names one, [layout] when it
-// differs from the default, the items in order, [unpaired] and the spare numbers. Texts are
-// written in double quotes with every control character escaped; keys with their default values
-// are left out.
+// content.toml for SET: the top-level keys, [layout] when it differs from the default, the items
+// in order, [unpaired] and the spare numbers. Texts are written in double quotes with every
+// control character escaped; keys with their default values are left out.
 std::string contentToml(const content_set::ContentSet& set);
 
 // Why FOLDER cannot take a new test: it exists and is not an empty folder, or its parent folder
@@ -46,7 +45,7 @@ std::vector<std::string> writeTestFolder(const std::string& folder,
 // written again elsewhere: an export, a copy).
 PictureFiles picturesOf(const content_set::OpenedTest& test);
 
-// SET and OTHER hold the same texts, layout, program names, explanations, flags and picture
+// SET and OTHER hold the same texts, layout, explanations, flags and picture
 // paths (where content.toml named a picture is not compared).
 bool sameContent(const content_set::ContentSet& set, const content_set::ContentSet& other);
 

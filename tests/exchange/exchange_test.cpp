@@ -32,10 +32,9 @@ std::string base64(const std::string& bytes) {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64().toStdString();
 }
 
-// What a learner meets of a test: the program's names, the lines of unexplained items and the
-// spare numbers never show, and Moodle carries none of them.
+// What a learner meets of a test: the lines of unexplained items and the spare numbers never
+// show, and Moodle carries neither.
 ContentSet learnerView(ContentSet set) {
-    set.program = {};
     const std::size_t items = std::min(set.left.size(), set.right.size());
     set.itemSlots.resize(items);
     for (content_set::Slot& slot : set.itemSlots) {

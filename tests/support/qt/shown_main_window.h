@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "built_in_set.h"
 #include "forms/main/miv.h"
 #include "views/main_window_view.h"
 
@@ -19,7 +20,7 @@ struct ShownMainWindow {
     ShownMainWindow(const ShownMainWindow&) = delete;
     ShownMainWindow& operator=(const ShownMainWindow&) = delete;
 
-    MIV form;
+    testing::SetForm form;
     std::unique_ptr<MainWindowView> view;
 };
 
