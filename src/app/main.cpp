@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "archive_folder.h"
 #include "command_line.h"
 #include "player_launch.h"
 #include "teacher_commands.h"
@@ -43,8 +44,10 @@ int main(int argc, char* argv[]) {
             std::fputs(texts.usageError(line).c_str(), stderr);
             return 2;
         case CommandLine::Action::Check:
+            miv::app::nameArchiveModuleFolder();
             return miv::app::checkTests(line.tests, texts);
         case CommandLine::Action::Pack:
+            miv::app::nameArchiveModuleFolder();
             return miv::app::packFolder(line.tests.front(), line.output, texts);
         case CommandLine::Action::Import:
         case CommandLine::Action::Export:

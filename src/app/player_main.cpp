@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "archive_folder.h"
 #include "exchange_commands.h"
 #include "start_program.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     if (argc == 4 &&
         (std::strcmp(argv[1], "--import") == 0 || std::strcmp(argv[1], "--export") == 0)) {
         std::setlocale(LC_ALL, "");
+        miv::app::nameArchiveModuleFolder();  // --export reads a packed test too
         return argv[1][2] == 'i' ? exchange::runImport(argv[2], argv[3])
                                  : exchange::runExport(argv[2], argv[3]);
     }
@@ -31,6 +33,7 @@ int main(int argc, char* argv[]) {
     if (!test.empty()) {
         // A refused test's messages follow the locale, and come before the toolkit sets it.
         std::setlocale(LC_ALL, "");
+        miv::app::nameArchiveModuleFolder();
     }
     return miv::app::startProgram(static_cast<int>(toolkitArguments.size()) - 1,
                                   toolkitArguments.data(), test);

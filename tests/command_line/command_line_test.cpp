@@ -680,9 +680,8 @@ TEST_F(Packing, ExportedTestsImportBackAsSoundTests) {
 }
 
 // The libraries each of the program's two executables loads when it starts: the launcher, which
-// checks and packs tests, none of Qt's; the player Qt's; neither libzip, loaded when a packed
-// test is read.
-// A libzip function the reader comes to call that libzip_on_demand.cpp misses brings libzip back.
+// checks and packs tests, none of Qt's; the player Qt's; neither libzip, which comes with the
+// archive module, loaded when a packed test is read or a test is packed.
 TEST(StartUp, LoadsQtOnlyForThePlayerAndLibzipOnlyWhenAsked) {
     const auto neededLibraries = [](const std::string& file) {
         const fs::path listing = fs::path(MIV_WORK_DIR) / "needed.txt";
@@ -697,6 +696,28 @@ TEST(StartUp, LoadsQtOnlyForThePlayerAndLibzipOnlyWhenAsked) {
     const std::string player = neededLibraries(MIV_PLAYER);
     EXPECT_NE(player.find("libQt6Widgets"), std::string::npos) << player;
     EXPECT_EQ(player.find("libzip"), std::string::npos) << player;
+}
+
+// What the launcher maps (the dynamic loader's account, LD_DEBUG=files): the archive module and
+// libzip for a packed test and for a pack, neither for a folder.
+TEST(StartUp, MapsTheArchiveModuleOnlyForPackedTestsAndPacking) {
+    const std::string packed = (caseFolder() / "trees.miv").string();
+    const struct {
+        std::vector<std::string> arguments;
+        bool mapped;
+    } cases[] = {
+        {{"--check", kSource + "/examples/trees"}, false},
+        {{"--pack", kSource + "/examples/trees", "-o", packed}, true},
+        {{"--check", packed}, true},
+    };
+    for (const auto& run : cases) {
+        const ProgramRun check = runProgram(run.arguments, "LD_DEBUG=files");
+        EXPECT_EQ(check.status, 0) << run.arguments.front() << check.err;
+        EXPECT_EQ(check.err.find("/zip_archive.so") != std::string::npos, run.mapped)
+            << run.arguments.front() << " " << run.arguments[1];
+        EXPECT_EQ(check.err.find("libzip.so") != std::string::npos, run.mapped)
+            << run.arguments.front() << " " << run.arguments[1];
+    }
 }
 
 }  // namespace

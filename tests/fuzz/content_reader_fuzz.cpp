@@ -10,9 +10,17 @@
 #include <fstream>
 #include <string>
 
+#include "archive_module.h"
 #include "reader.h"
 
 namespace {
+
+// The archive module's code is linked in, so that its coverage guides the fuzzing too; nothing is
+// loaded.
+const bool archivesLinked = [] {
+    content_set::useArchiveModule(*miv_archive_module(content_set::kArchiveInterfaceVersion));
+    return true;
+}();
 
 namespace fs = std::filesystem;
 
