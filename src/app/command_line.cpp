@@ -15,9 +15,11 @@ struct LongOption {
     const char* name;
     bool takesValue;
 };
-constexpr std::array<LongOption, 8> kLongOptions{{
+constexpr std::array<LongOption, 10> kLongOptions{{
     {"check", false},
     {"pack", false},
+    {"import", false},
+    {"export", false},
     {"output", true},
     {"results", true},
     {"collect", false},
@@ -127,6 +129,10 @@ class Reader {
                 action(Action::Check, canonical);
             } else if (canonical == "--pack") {
                 action(Action::Pack, canonical);
+            } else if (canonical == "--import") {
+                action(Action::Import, canonical);
+            } else if (canonical == "--export") {
+                action(Action::Export, canonical);
             } else if (canonical == "--collect") {
                 action(Action::Collect, canonical);
             } else if (canonical == "--sheet") {
@@ -221,6 +227,19 @@ class Reader {
                     fail(Problem::NoFolderToPack, "");
                 } else if (tests.size() > 1) {
                     fail(Problem::SecondTest, tests[1]);
+                }
+                break;
+            case Action::Import:
+            case Action::Export:
+                if (tests.empty()) {
+                    fail(result_.action == Action::Import ? Problem::NoFileToImport
+                                                          : Problem::NoTestToExport,
+                         "");
+                } else if (tests.size() > 1) {
+                    fail(Problem::SecondTest, tests[1]);
+                } else if (!outputGiven_) {
+                    fail(Problem::NoOutput,
+                         result_.action == Action::Import ? "--import" : "--export");
                 }
                 break;
             case Action::Collect:

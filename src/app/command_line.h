@@ -14,6 +14,8 @@ struct CommandLine {
         Run,      // miv [TEST]: the built-in test, or TEST
         Check,    // miv --check TEST...
         Pack,     // miv --pack FOLDER [-o FILE]
+        Import,   // miv --import FILE -o FOLDER (run by the player: it needs Qt)
+        Export,   // miv --export TEST -o FILE (run by the player)
         Collect,  // miv --collect FOLDER... [-o FILE]
         Sheet,    // miv --sheet RECORD -o FILE
         Help,     // --help
@@ -30,17 +32,22 @@ struct CommandLine {
         SecondTest,         // subject: the second test
         NoTestToCheck,      // --check without a test
         NoFolderToPack,     // --pack without a folder
-        OutputWithoutPack,  // -o without --pack, --collect or --sheet
+        OutputWithoutPack,  // -o without --pack, --import, --export, --collect or --sheet
+        NoFileToImport,     // --import without a file
+        NoTestToExport,     // --export without a test
+        NoOutput,           // --import or --export without -o; subject: the action
         NoFolderToCollect,  // --collect without a folder
         NoRecordForSheet,   // --sheet without a record or table
         NoSheetOutput,      // --sheet without -o
         ResultsNotRun,      // --results with another action than playing a test
     };
     Action action = Action::Run;
-    // Run: none or one; Check: one or more; Pack: the folder; Collect: the folders; Sheet: the
-    // record or collected table
+    // Run: none or one; Check: one or more; Pack: the folder; Import: the file; Export: the test;
+    // Collect: the folders; Sheet: the record or collected table
     std::vector<std::string> tests;
-    std::string output;  // Pack: -o FILE, or empty for FOLDERNAME.miv beside it; Collect, Sheet
+    // Pack: -o FILE, or empty for FOLDERNAME.miv beside it; Import: the folder; Export: the file
+    // Collect: the table, or empty for standard output; Sheet: the PDF file
+    std::string output;
     std::string resultsFolder;  // Run: --results FOLDER, where the attempt's record goes
     std::vector<std::string> toolkitArguments;  // the Qt options, for QApplication
     Problem problem = Problem::None;            // Usage: what is wrong

@@ -49,10 +49,10 @@ int startPlayer(const char* programName, const std::string& test,
         words.push_back(test);
     }
     words.insert(words.end(), toolkitArguments.begin(), toolkitArguments.end());
-    return runInPlayer(programName, std::move(words));
+    return runInPlayer(programName, words);
 }
 
-int runInPlayer(const char* programName, std::vector<std::string> playerWords) {
+int runInPlayer(const char* programName, const std::vector<std::string>& playerWords) {
     const std::string player = playerPath();
     // The player keeps the name the program was started by: the toolkit names the application
     // after it.

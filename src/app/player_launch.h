@@ -15,8 +15,9 @@ int startPlayer(const char* programName, const std::string& test,
                 const std::vector<std::string>& toolkitArguments,
                 const std::string& results = std::string());
 
-// Replaces this process with the player running one of the teacher's commands that need Qt
-// (--collect, --sheet), given as the player's WORDS.
-int runInPlayer(const char* programName, std::vector<std::string> words);
+// Replaces this process with the player for a teacher's command that needs Qt (--import,
+// --export, --collect, --sheet): WORDS are the player's arguments after its name. Returns only on
+// failure: 1.
+int runInPlayer(const char* programName, const std::vector<std::string>& words);
 
 }  // namespace miv::app

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player: the application, the main form and its windows. The launcher (main.cpp) starts it as
 // `PLAYER [--results FOLDER] [--test TEST] [toolkit options...]` once it has read the command
-// line; without --test it plays the built-in test. --collect and --sheet run here too, for Qt.
+// line; without --test it plays the built-in test. `PLAYER --import FILE FOLDER`,
+// `PLAYER --export TEST FILE`, `PLAYER --collect OUTPUT FOLDER...` and `PLAYER --sheet INPUT
+// OUTPUT` run the teacher's commands that need Qt, read and checked by the launcher first.
 #include <clocale>
 #include <cstring>
 #include <optional>
@@ -9,10 +11,18 @@
 #include <vector>
 
 #include "archive_folder.h"
+#include "exchange_commands.h"
 #include "results_command.h"
 #include "start_program.h"
 
 int main(int argc, char* argv[]) {
+    if (argc == 4 &&
+        (std::strcmp(argv[1], "--import") == 0 || std::strcmp(argv[1], "--export") == 0)) {
+        std::setlocale(LC_ALL, "");
+        miv::app::nameArchiveModuleFolder();  // --export reads a packed test too
+        return argv[1][2] == 'i' ? exchange::runImport(argv[2], argv[3])
+                                 : exchange::runExport(argv[2], argv[3]);
+    }
     if (const std::optional<int> status = miv::results::runResultsCommand(argc, argv)) {
         return *status;  // --collect, --sheet
     }

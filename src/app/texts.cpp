@@ -24,6 +24,14 @@ std::string Texts::help() const {
               "  -h, --help             show this help and exit\n"
               "      --version          show the version and exit\n") +
            "\n" +
+           tr("Tests to and from Moodle:\n"
+              "      --import FILE -o FOLDER\n"
+              "                         turn each matching question of the Moodle XML (.xml) or\n"
+              "                           GIFT (.gift) file FILE into a test folder in FOLDER\n"
+              "      --export TEST -o FILE\n"
+              "                         write TEST as one Moodle matching question: FILE.xml\n"
+              "                           (Moodle XML, with the pictures) or FILE.gift (GIFT)\n") +
+           "\n" +
            tr("The standard options of the Qt toolkit (for example -platform NAME) are\n"
               "accepted too.\n") +
            "\n" +
@@ -87,7 +95,16 @@ std::string Texts::usageError(const CommandLine& line) const {
             what = tr("--pack needs a test folder");
             break;
         case Problem::OutputWithoutPack:
-            what = tr("-o goes with --pack, --collect or --sheet only");
+            what = tr("-o goes with --pack, --import, --export, --collect or --sheet only");
+            break;
+        case Problem::NoFileToImport:
+            what = tr("--import needs a Moodle XML or GIFT file");
+            break;
+        case Problem::NoTestToExport:
+            what = tr("--export needs a test");
+            break;
+        case Problem::NoOutput:
+            what = tr("{1} needs -o and where to write", {s});
             break;
         case Problem::NoFolderToCollect:
             what = tr("--collect needs at least one folder of result records");
@@ -108,6 +125,8 @@ std::string Texts::usageError(const CommandLine& line) const {
            tr("Usage: {1} [--results FOLDER] [TEST]\n"
               "       {1} --check TEST...\n"
               "       {1} --pack FOLDER [-o FILE]\n"
+              "       {1} --import FILE -o FOLDER\n"
+              "       {1} --export TEST -o FILE\n"
               "       {1} --collect FOLDER... [-o FILE.csv]\n"
               "       {1} --sheet RECORD -o FILE.pdf\n"
               "Try '{1} --help' for more information.\n",
