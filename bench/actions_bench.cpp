@@ -13,6 +13,7 @@
 #include "forms/colour/cwiat.h"
 #include "forms/main/miv.h"
 #include "views/main_window_view.h"
+#include "widgets/picture_store.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -47,11 +48,12 @@ void settle() {
 // A test just started, its main window shown and painted.
 struct Session {
     miv::MIV form;
+    miv::qt::PictureStore pictures;
     std::unique_ptr<miv::qt::MainWindowView> view;
 
     Session() {
         form.Form_Load();
-        view = std::make_unique<miv::qt::MainWindowView>(form);
+        view = std::make_unique<miv::qt::MainWindowView>(form, pictures);
         view->show();
         settle();
     }

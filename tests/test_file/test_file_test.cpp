@@ -23,6 +23,7 @@
 #include "program/refusal_box.h"
 #include "reader.h"
 #include "test_files.h"
+#include "widgets/picture_store.h"
 #include "widgets/picture_view.h"
 
 namespace miv::qt {
@@ -99,18 +100,20 @@ TEST_P(OpenedTest, AllPairsRightThroughTheButtonsGivesHundredPerCent) {
 // it is the very picture the build embeds for the built-in set.
 TEST_P(OpenedTest, ReadsOnlyThePictureTheFrameShows) {
     QApplication::processEvents();
+    PictureStore& pictures = program->pictures();
     const PictureId shown = window().thumbnail()->picture();
     if (!GetParam().pictures) {
         EXPECT_EQ(shown, 0);
-        EXPECT_TRUE(decodedPictureResources().isEmpty());
+        EXPECT_EQ(pictures.kept(), 0);
         return;
     }
     ASSERT_GT(shown, 0);
-    EXPECT_EQ(decodedPictureResources(), QStringList{QStringLiteral("test:%1.jpg").arg(shown)});
+    EXPECT_TRUE(pictures.keeps(shown, 1));
+    EXPECT_EQ(pictures.kept(), 1);
     if (!MIV_BUILT_IN_SET) {
         GTEST_SKIP() << "the build embeds another set's pictures";
     }
-    const QImage fromTest = pictureImage(shown).convertToFormat(QImage::Format_RGB32);
+    const QImage fromTest = pictures.image(shown).convertToFormat(QImage::Format_RGB32);
     const QImage built = QImage(QStringLiteral(":/pictures/%1.jpg").arg(shown), "jpg")
                              .convertToFormat(QImage::Format_RGB32);
     EXPECT_FALSE(fromTest.isNull());
@@ -120,18 +123,19 @@ TEST_P(OpenedTest, ReadsOnlyThePictureTheFrameShows) {
 // On a screen of twice the density the 2x picture beside it comes from the test too (the 1x one,
 // scaled, where the test has none).
 TEST_P(OpenedTest, GivesTheTwiceSizedPictureForADenseScreen) {
+    PictureStore& pictures = program->pictures();
     if (!GetParam().pictures) {
-        EXPECT_TRUE(pictureImage(1, 2.0).isNull());
+        EXPECT_TRUE(pictures.image(1, 2.0).isNull());
         return;
     }
-    const QImage& fromTest = pictureImage(22, 2.0);
+    const QImage& fromTest = pictures.image(22, 2.0);
     EXPECT_EQ(fromTest.devicePixelRatio(), 2.0);
-    EXPECT_TRUE(decodedPictureResources().contains(QStringLiteral("test:22@2x.jpg")));
+    EXPECT_TRUE(pictures.keeps(22, 2));
     if (!MIV_BUILT_IN_SET) {
         GTEST_SKIP() << "the build embeds another set's pictures";
     }
     // The built-in 2x pictures are registered when first asked for, as a dense screen asks.
-    const QImage built = QImage(pictureResource(22, 2.0), "jpg");
+    const QImage built = QImage(pictures.builtInResource(22, 2.0), "jpg");
     EXPECT_EQ(fromTest.convertToFormat(QImage::Format_RGB32),
               built.convertToFormat(QImage::Format_RGB32));
 }

@@ -7,7 +7,6 @@
 #include "program/application.h"
 #include "program/test_content.h"
 #include "reader.h"
-#include "widgets/picture_view.h"
 
 namespace miv::qt {
 
@@ -20,25 +19,24 @@ Program::Program(std::shared_ptr<const content_set::OpenedTest> test)
 
 Program::Program(std::shared_ptr<const content_set::OpenedTest> test, TestContent content)
     : form_(std::move(content.content), std::move(content.pictures)) {
-    readPicturesFrom(
-        {QStringLiteral("test"),
-         [test, refused = refused_](PictureId id, int scale) -> std::optional<QByteArray> {
-             std::optional<content_set::Diagnostic> problem;
-             std::optional<std::string> bytes = content_set::readPicture(*test, id, scale, problem);
-             if (problem && *refused) {
-                 // Read while a frame paints: the refusal waits for the event loop.
-                 QTimer::singleShot(0, qApp, [refused, found = *problem] {
-                     if (*refused) {
-                         const auto once = std::exchange(*refused, nullptr);
-                         once(found);
-                     }
-                 });
-             }
-             if (!bytes) {
-                 return std::nullopt;
-             }
-             return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
-         }});
+    pictures_.readFrom(
+        [test, refused = refused_](PictureId id, int scale) -> std::optional<QByteArray> {
+            std::optional<content_set::Diagnostic> problem;
+            std::optional<std::string> bytes = content_set::readPicture(*test, id, scale, problem);
+            if (problem && *refused) {
+                // Read while a frame paints: the refusal waits for the event loop.
+                QTimer::singleShot(0, qApp, [refused, found = *problem] {
+                    if (*refused) {
+                        const auto once = std::exchange(*refused, nullptr);
+                        once(found);
+                    }
+                });
+            }
+            if (!bytes) {
+                return std::nullopt;
+            }
+            return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+        });
     start();
     view_->useNeutralNames();
 }
@@ -50,7 +48,7 @@ void Program::onRefusedPicture(std::function<void(const content_set::Diagnostic&
 void Program::start() {
     setUpApplication(form_.form.font());
     form_.Form_Load();
-    view_ = std::make_unique<MainWindowView>(form_);
+    view_ = std::make_unique<MainWindowView>(form_, pictures_);
     QObject::connect(view_.get(), &MainWindowView::endRequested, [] { QApplication::exit(0); });
 }
 
