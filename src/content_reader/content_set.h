@@ -1,33 +1,11 @@
 // A content set as the reader gives it: the texts, the layout, the program's names and one slot a
-// item number, checked against the limits of the program's layout.
+// item number, checked against the limits of the program's layout (layout_limits.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "layout_limits.h"
-
 namespace content_set {
-
-// The layout's limits, as the reader's messages name them.
-inline constexpr int kMaxItemNumber = miv::layout::kItemSlots;
-inline constexpr int kMaxLeftItems = miv::layout::kMaxLeftItems;
-inline constexpr int kFlagCount = miv::layout::kExplanationFlagCount;
-inline constexpr int kMaxTwips = miv::layout::kMaxInt16;
-inline constexpr int kTwipsPerPixel = miv::layout::kTwipsPerPixel;
-using miv::layout::kMaxPictureHeight;
-using miv::layout::kMaxPictureWidth;
-inline constexpr int kMaxRightItems = miv::layout::kMaxRightItems;
-inline constexpr int kGradingFactor = miv::layout::kGradingFactor;
-using miv::layout::kMaxWindowWidth;
-using miv::layout::kMinListWidth;
-using miv::layout::kMinWindowWidth;
-
-// What a learner sees of a picture, in pixels: the thumbnail's and the picture window's boxes.
-inline constexpr int kThumbnailWidth = miv::layout::kThumbnailWidth / kTwipsPerPixel;
-inline constexpr int kThumbnailHeight = miv::layout::kThumbnailHeight / kTwipsPerPixel;
-inline constexpr int kPictureBoxWidth = miv::layout::kPictureBoxWidth / kTwipsPerPixel;
-inline constexpr int kPictureBoxHeight = miv::layout::kPictureBoxHeight / kTwipsPerPixel;
 
 // Where in content.toml something was written; line and column (in characters) count from 1.
 struct Position {

@@ -77,9 +77,9 @@ struct OpenOptions {
 // read.
 OpenResult openTest(const std::string& path, const OpenOptions& options = {});
 
-// The picture of item number N (1..kMaxItemNumber) at scale 1, or at scale 2 the picture of the
-// same name with "@2x" before ".jpg", read and checked again; nullopt when there is none or it
-// fails the checks.
+// The picture of item number N (1..miv::layout::kItemSlots) at scale 1, or at scale 2 the picture
+// of the same name with "@2x" before ".jpg", read and checked again; nullopt when there is none or
+// it fails the checks.
 std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale);
 
 // As readPicture; when the picture's file cannot be read or fails the checks, PROBLEM is the

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "layout_limits.h"
 #include "reader.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::string verdict(const content_set::OpenResult& result) {
 }
 
 void readPictures(const content_set::OpenResult& result) {
-    for (int n = 1; result.test && n <= content_set::kMaxItemNumber; ++n) {
+    for (int n = 1; result.test && n <= miv::layout::kItemSlots; ++n) {
         content_set::readPicture(*result.test, n, 1);
         content_set::readPicture(*result.test, n, 2);
     }

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "layout_limits.h"
 #include "write_outputs.h"
 
 namespace content_set {
@@ -62,8 +63,9 @@ std::string contentSource(const ContentSet& set, const std::string& tomlPath) {
         std::to_string(set.layout.leftListLeft),  std::to_string(set.layout.leftListWidth),
         std::to_string(set.layout.rightListLeft), std::to_string(set.layout.rightListWidth)};
     std::vector<std::string> flags{"Ima li obqsneniq"};
-    for (int n = 1; n <= kFlagCount; ++n) {
-        const bool raised = n <= static_cast<int>(set.itemSlots.size()) && set.itemSlots[n - 1].explained;
+    for (int n = 1; n <= miv::layout::kExplanationFlagCount; ++n) {
+        const bool raised =
+            n <= static_cast<int>(set.itemSlots.size()) && set.itemSlots[n - 1].explained;
         flags.push_back(raised ? "1" : "0");
     }
     std::string instruction;
@@ -93,15 +95,16 @@ std::string contentSource(const ContentSet& set, const std::string& tomlPath) {
         << "const Texts kExplanationFlags = " << listValue("kFlags", flags.size()) << ";\n"
         << "const std::array<Texts, layout::kItemSlotLists> kExplanationLines{{\n    "
            "Texts{nullptr, 0},\n";
-    for (int n = 1; n <= kMaxItemNumber; ++n) {
-        const std::size_t count =
-            n <= static_cast<int>(set.itemSlots.size()) ? set.itemSlots[n - 1].explanation.size() : 0;
+    for (int n = 1; n <= miv::layout::kItemSlots; ++n) {
+        const std::size_t count = n <= static_cast<int>(set.itemSlots.size())
+                                      ? set.itemSlots[n - 1].explanation.size()
+                                      : 0;
         out << "    " << listValue("kLines" + std::to_string(n), count) << ",\n";
     }
     out << "}};\n"
         << "const std::string_view kInstruction = " << literal(instruction) << "sv;\n"
         << "const std::array<bool, layout::kItemSlotLists> kHasPicture{{\n    false,";
-    for (int n = 1; n <= kMaxItemNumber; ++n) {
+    for (int n = 1; n <= miv::layout::kItemSlots; ++n) {
         const bool has =
             n <= static_cast<int>(set.itemSlots.size()) && !set.itemSlots[n - 1].picture.empty();
         out << (n % 10 == 1 ? "\n   " : "") << " " << (has ? "true" : "false") << ",";
