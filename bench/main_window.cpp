@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
+#include "content_reader/reader.h"
 #include "first_frame.h"
 #include "program/program.h"
-#include "reader.h"
 
 int main(int argc, char* argv[]) {
     miv::bench::startClock();

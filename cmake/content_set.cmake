@@ -64,7 +64,9 @@ message(STATUS "Content set: ${content_set_dir} (${MIV_SET_PROGRAM}, ${MIV_SET_I
 # Configure again when the set, its pictures, the tool or the reader change.
 file(GLOB content_set_inputs CONFIGURE_DEPENDS "${content_set_dir}/*"
      "${content_set_dir}/pictures/*" "${PROJECT_SOURCE_DIR}/tools/content_set/*"
-     "${PROJECT_SOURCE_DIR}/src/content_reader/*" "${PROJECT_SOURCE_DIR}/src/content_reader/jpeg/*"
+     "${PROJECT_SOURCE_DIR}/src/content_reader/*"
+     "${PROJECT_SOURCE_DIR}/src/content_reader/include/content_reader/*"
+     "${PROJECT_SOURCE_DIR}/src/content_reader/jpeg/*"
      "${PROJECT_SOURCE_DIR}/src/limits/*" "${PROJECT_SOURCE_DIR}/cmake/flags.cmake")
 set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${content_set_inputs})

@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include "content_reader/reader.h"
 #include "program/application_identity.h"
 #include "program/display_connection.h"
 #include "program/program.h"
 #include "program/refusal_box.h"
-#include "reader.h"
 
 namespace miv::app {
 

@@ -7,11 +7,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "content_reader/reader.h"
 #include "i18n.h"
 #include "output_file.h"
 #include "picture_check.h"
-#include "reader.h"
 #include "reader_limits.h"
+#include "source.h"
 
 namespace content_set {
 namespace {

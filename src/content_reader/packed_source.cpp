@@ -11,9 +11,9 @@
 #include <set>
 #include <utility>
 
+#include "content_reader/reader.h"
 #include "i18n.h"
 #include "problem_list.h"
-#include "reader.h"
 #include "reader_limits.h"
 #include "source_kinds.h"
 #include "utf8.h"

@@ -1,6 +1,6 @@
 #include "picture_check.h"
 
-#include "content_set.h"
+#include "content_reader/reader.h"
 #include "i18n.h"
 #include "jpeg_markers.h"
 #include "layout_limits.h"

@@ -1,4 +1,4 @@
-#include "reader.h"
+#include "content_reader/reader.h"
 
 #include <cstdio>
 
@@ -7,6 +7,7 @@
 #include "problem_list.h"
 #include "read_set.h"
 #include "reader_limits.h"
+#include "source.h"
 
 namespace content_set {
 

@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "picture_check.h"
-#include "reader.h"
+#include "content_reader/reader.h"
 #include "test_files.h"
 
 namespace {

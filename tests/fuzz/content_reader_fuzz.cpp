@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "content_reader/reader.h"
 #include "layout_limits.h"
-#include "reader.h"
 
 namespace {
 

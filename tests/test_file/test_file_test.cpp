@@ -18,10 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "picture_check.h"
+#include "content_reader/reader.h"
 #include "program/program.h"
 #include "program/refusal_box.h"
-#include "reader.h"
 #include "test_files.h"
 #include "widgets/picture_store.h"
 #include "widgets/picture_view.h"

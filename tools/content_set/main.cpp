@@ -16,9 +16,7 @@
 #include <set>
 #include <sstream>
 
-#include "picture_check.h"
-#include "reader.h"
-#include "reader_limits.h"
+#include "content_reader/reader.h"
 #include "write_outputs.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <utility>
 
+#include "content_reader/reader.h"
 #include "program/application.h"
 #include "program/test_content.h"
-#include "reader.h"
 
 namespace miv::qt {
 

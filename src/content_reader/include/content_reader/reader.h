@@ -1,19 +1,68 @@
-// Opening a test: a set folder, a bare content.toml (its folder holds the pictures) or a packed
-// test (a zip archive, told by its content, not its name). The one reader of content sets: the
-// build's content set tool and the program both read through it, so a set gets the same verdict
-// and the same messages wherever it is read.
+// The test reader's public face, the one header its users include: opening a test (a set folder, a
+// bare content.toml, whose folder holds the pictures, or a packed test: a zip archive, told by its
+// content, not its name), the content set it gives, its pictures read on demand, and packing a set
+// into one file. Every failure a user sees is a Diagnostic: the file, the place and the message.
+// The one reader of content sets: the build's content set tool and the program both read through
+// it, so a set gets the same verdict and the same messages wherever it is read. A content set is
+// checked against the limits of the program's layout (layout_limits.h).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "content_set.h"
-#include "source.h"
-
 namespace content_set {
+
+class TestSource;
+
+// Where in content.toml something was written; line and column (in characters) count from 1.
+struct Position {
+    int line = 1;
+    int column = 1;
+};
+
+// One item number's data: the explanation lines, the explanation flag, and the picture (empty for
+// none): its path inside the test, relative to the folder of content.toml.
+struct Slot {
+    std::vector<std::string> explanation;
+    bool explained = false;
+    std::string picture;
+    // Where content.toml names the picture, and whose it is ("item 1"): for a message about its
+    // file when it is read again.
+    std::string pictureOwner;
+    Position pictureWhere;
+};
+
+// The program a build of the set makes. Optional in a test opened at run time (all empty then).
+struct ProgramIdentity {
+    std::string name;       // the executable, the windows' class
+    std::string package;    // the Debian package
+    std::string desktopId;  // the installed desktop entry's and the metainfo's id
+    std::string caption;    // the desktop entry's name
+    std::string captionBg;  // the desktop entry's Bulgarian name
+};
+
+struct Layout {
+    int width = 11250;
+    int leftListLeft = 120;
+    int leftListWidth = 3535;
+    int rightListLeft = 3760;
+    int rightListWidth = 5575;
+};
+
+struct ContentSet {
+    std::string siteAddress;
+    std::string title;
+    std::vector<std::string> instruction;  // lines, each ended by CR LF in the program
+    ProgramIdentity program;
+    Layout layout;
+    std::vector<std::string> left;   // Danni(0)
+    std::vector<std::string> right;  // Danni(1)
+    std::vector<Slot> itemSlots;     // itemSlots[n - 1] for item number n, n up to 30
+};
 
 // The packed test's media type, the whole content of its first member "mimetype".
 inline constexpr std::string_view kMediaType = "application/x-miv-test";
@@ -46,6 +95,9 @@ struct OpenedTest {
     std::string contentFile;  // how messages name content.toml ("trees.miv:content.toml")
 };
 
+// At most this many problems are listed; one more line counts the rest.
+inline constexpr std::size_t kMaxProblems = 100;
+
 struct OpenResult {
     std::optional<OpenedTest> test;  // set when no error was found
     // Every error and warning, in file order (at most kMaxProblems and a line that counts the
@@ -60,6 +112,12 @@ struct TakenName {
     std::string value;
     std::string whom;
 };
+
+// How much of a picture the opening reads when it does not read the pictures in full: a baseline
+// JPEG's header (its tables and frame, 600 bytes for the built-in set's pictures) fits, unless it
+// carries metadata (EXIF, a colour profile); such a picture is read whole at the opening, as every
+// picture once was.
+inline constexpr std::size_t kPictureHeaderBytes = 1024;
 
 struct OpenOptions {
     // The build tool needs the [program] table; a test opened at run time may leave it out.
