@@ -66,26 +66,19 @@ OpenResult openTest(const std::string& path, const OpenOptions& options) {
     return result;
 }
 
-std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale) {
-    std::optional<Diagnostic> unused;
-    return readPicture(test, itemNumber, scale, unused);
-}
-
-std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale,
-                                       std::optional<Diagnostic>& problem) {
-    problem.reset();
+PictureRead readPicture(const OpenedTest& test, int itemNumber, int scale) {
     if (itemNumber < 1 || itemNumber > static_cast<int>(test.set.itemSlots.size()) ||
         (scale != 1 && scale != 2)) {
-        return std::nullopt;
+        return {};
     }
     const Slot& slot = test.set.itemSlots[static_cast<std::size_t>(itemNumber - 1)];
     const std::string path = scale == 1 ? slot.picture : doubleName(slot.picture);
     if (path.empty()) {
-        return std::nullopt;
+        return {};
     }
     MemberRead read = test.source->read(path, kMaxPictureBytes);
     if (scale == 2 && read.status == MemberRead::Status::missing) {
-        return std::nullopt;  // a 2x picture is optional
+        return {};  // a 2x picture is optional
     }
     // The words the opening uses for this picture (read_set.cpp), at its place in content.toml.
     const std::string file =
@@ -97,11 +90,10 @@ std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, i
         error = checkPicture(read.bytes, scale, file).error;
     }
     if (!error.empty()) {
-        problem = Diagnostic{test.contentFile, slot.pictureWhere.line, slot.pictureWhere.column,
-                             error, false};
-        return std::nullopt;
+        return {std::nullopt, Diagnostic{test.contentFile, slot.pictureWhere.line,
+                                         slot.pictureWhere.column, error, false}};
     }
-    return std::move(read.bytes);
+    return {std::move(read.bytes), std::nullopt};
 }
 
 }  // namespace content_set

@@ -56,7 +56,7 @@ bool writePictures(const content_set::OpenedTest& test, const fs::path& pictureD
     std::set<std::string> written;
     for (int n = 1; n <= static_cast<int>(test.set.itemSlots.size()); ++n) {
         for (int scale : {1, 2}) {
-            const auto bytes = content_set::readPicture(test, n, scale);
+            const auto bytes = content_set::readPicture(test, n, scale).bytes;
             const std::string name = std::to_string(n) + (scale == 2 ? "@2x" : "") + ".jpg";
             if (bytes && !writeFile(pictureDir / name, *bytes)) {
                 return false;

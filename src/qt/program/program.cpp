@@ -21,21 +21,20 @@ Program::Program(std::shared_ptr<const content_set::OpenedTest> test, TestConten
     : form_(std::move(content.content), std::move(content.pictures)) {
     pictures_.readFrom(
         [test, refused = refused_](PictureId id, int scale) -> std::optional<QByteArray> {
-            std::optional<content_set::Diagnostic> problem;
-            std::optional<std::string> bytes = content_set::readPicture(*test, id, scale, problem);
-            if (problem && *refused) {
+            content_set::PictureRead read = content_set::readPicture(*test, id, scale);
+            if (read.problem && *refused) {
                 // Read while a frame paints: the refusal waits for the event loop.
-                QTimer::singleShot(0, qApp, [refused, found = *problem] {
+                QTimer::singleShot(0, qApp, [refused, found = *read.problem] {
                     if (*refused) {
                         const auto once = std::exchange(*refused, nullptr);
                         once(found);
                     }
                 });
             }
-            if (!bytes) {
+            if (!read.bytes) {
                 return std::nullopt;
             }
-            return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+            return QByteArray(read.bytes->data(), static_cast<qsizetype>(read.bytes->size()));
         });
     start();
     view_->useNeutralNames();

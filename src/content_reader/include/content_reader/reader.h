@@ -135,15 +135,18 @@ struct OpenOptions {
 // read.
 OpenResult openTest(const std::string& path, const OpenOptions& options = {});
 
-// The picture of item number N (1..miv::layout::kItemSlots) at scale 1, or at scale 2 the picture
-// of the same name with "@2x" before ".jpg", read and checked again; nullopt when there is none or
-// it fails the checks.
-std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale);
+// A picture read again: its bytes; or none, and when its file could not be read or failed the
+// checks, the error the opening would have given for it, at the place content.toml names the
+// picture.
+struct PictureRead {
+    std::optional<std::string> bytes;
+    std::optional<Diagnostic> problem;  // only without bytes
+};
 
-// As readPicture; when the picture's file cannot be read or fails the checks, PROBLEM is the
-// error the opening would have given for it, at the place content.toml names the picture.
-std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale,
-                                       std::optional<Diagnostic>& problem);
+// The picture of item number N (1..miv::layout::kItemSlots) at scale 1, or at scale 2 the picture
+// of the same name with "@2x" before ".jpg", read and checked again; no bytes when there is none
+// or it fails the checks.
+PictureRead readPicture(const OpenedTest& test, int itemNumber, int scale);
 
 // Checks the set FOLDER and writes it as one packed test to OUT: the member mimetype first and
 // stored, then content.toml and the pictures at their paths. Nothing is written on error, and an
