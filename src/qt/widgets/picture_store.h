@@ -40,8 +40,8 @@ class PictureStore {
     const QImage& image(PictureId id, qreal devicePixelRatio = 1.0);
 
     // Whether the store keeps the picture with this id at this scale (1, or 2 for the 2x
-    // picture): a frame that shows it reads and decodes nothing. An id without a picture is kept
-    // too, once asked for, as none.
+    // picture): a frame that shows it reads and decodes nothing. An item's id without a picture is
+    // kept too, once asked for, as none; 0, "no picture", never is.
     bool keeps(PictureId id, int scale) const;
     // How many pictures the store keeps, of both scales.
     int kept() const { return static_cast<int>(normal_.size() + doubleResolution_.size()); }
