@@ -12,6 +12,8 @@
 
 #include "forms/colour/cwiat.h"
 #include "forms/main/miv.h"
+#include "program/built_in_test.h"
+#include "test_content.h"
 #include "views/main_window_view.h"
 #include "widgets/picture_store.h"
 
@@ -47,7 +49,8 @@ void settle() {
 
 // A test just started, its main window shown and painted.
 struct Session {
-    miv::MIV form;
+    miv::TestContent content = miv::testContent(miv::qt::builtInTest()->set);
+    miv::MIV form{std::move(content.content), std::move(content.pictures)};
     miv::qt::PictureStore pictures;
     std::unique_ptr<miv::qt::MainWindowView> view;
 

@@ -2,14 +2,9 @@
 # metainfo, manual pages, copyright and changelog) and the Debian package made by `cpack -G DEB`.
 
 # The id software centres know the program by (AppStream wants reverse-DNS): the installed names
-# of the desktop entry and the metainfo. The home page is the one the package and metainfo give.
-# The names come from the content set's [program] table (cmake/content_set.cmake), so that the
-# programs of two sets install side by side; the built-in set's are io.github.miv_bilki.miv, miv
-# and miv-bilki.
-set(MIV_APP_ID "${MIV_SET_DESKTOP_ID}")
+# of the desktop entry and the metainfo (MIV_APP_ID, with MIV_PROGRAM and MIV_PACKAGE set at the
+# top of the build). The home page is the one the package and metainfo give.
 set(MIV_HOMEPAGE "https://github.com/miv-bilki/miv")
-set(MIV_PACKAGE "${MIV_SET_PACKAGE}")
-set(MIV_PROGRAM "${MIV_SET_PROGRAM}")
 
 # Debian's hardening for the program as released (the option HARDENING).
 if(HARDENING)
@@ -39,17 +34,9 @@ install(CODE "
             endif()
         endforeach()
     endif()")
-if(MIV_CONTENT_SET_BUILT_IN)
-    install(FILES assets/miv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
-            RENAME ${MIV_APP_ID}.desktop)
-    install(FILES assets/${MIV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-else()
-    # Another set's program: a desktop entry of its own names; no metainfo or manual pages,
-    # which describe the built-in set.
-    configure_file(cmake/set.desktop.in ${PROJECT_BINARY_DIR}/${MIV_APP_ID}.desktop @ONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/${MIV_APP_ID}.desktop
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-endif()
+install(FILES assets/miv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        RENAME ${MIV_APP_ID}.desktop)
+install(FILES assets/${MIV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # 32 x 32 is the 16-colour picture of the window icon; the other sizes are full colour. The icon
 # takes the program's name.
 foreach(size 16 22 24 32 48 64 128 256)
@@ -60,36 +47,24 @@ endforeach()
 install(FILES assets/icons/miv.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${MIV_PROGRAM}.svg)
 # The test file's media type (application/x-miv-test, a glob and the magic of its content) and
-# its icon, a sheet with the program's leaf. The built-in set's package carries them; another
-# set's program plays the same files but leaves the type to it, so the two packages can install
-# side by side.
-if(MIV_CONTENT_SET_BUILT_IN)
-    install(FILES assets/mime/x-miv-test.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
-            RENAME ${MIV_PACKAGE}.xml)
-    foreach(size 16 22 24 32 48 64 128 256)
-        install(FILES assets/icons/application-x-miv-test-${size}.png
-                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
-                RENAME application-x-miv-test.png)
-    endforeach()
-    install(FILES assets/icons/application-x-miv-test.svg
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
-endif()
+# its icon, a sheet with the program's leaf.
+install(FILES assets/mime/x-miv-test.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${MIV_PACKAGE}.xml)
+foreach(size 16 22 24 32 48 64 128 256)
+    install(FILES assets/icons/application-x-miv-test-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+            RENAME application-x-miv-test.png)
+endforeach()
+install(FILES assets/icons/application-x-miv-test.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 
 # The manual pages (English, Bulgarian) and the Debian changelog, compressed as Debian wants
 # them: gzip -9, without the file name and time stamp, so that every build gives the same bytes.
 find_program(GZIP gzip REQUIRED)
 set(compressed_docs "")
-# The changelog names the package, whose name comes from the content set.
-file(READ "${PROJECT_SOURCE_DIR}/assets/debian/changelog" changelog)
-string(REGEX REPLACE "^miv-bilki " "${MIV_PACKAGE} " changelog "${changelog}")
-file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/package_docs/changelog.source" CONTENT "${changelog}"
-     @ONLY)
 foreach(doc man/miv.1 man/bg/miv.1 debian/changelog)
     set(copy "${PROJECT_BINARY_DIR}/package_docs/${doc}")
     set(original "${PROJECT_SOURCE_DIR}/assets/${doc}")
-    if(doc STREQUAL "debian/changelog")
-        set(original "${PROJECT_BINARY_DIR}/package_docs/changelog.source")
-    endif()
     add_custom_command(OUTPUT "${copy}.gz"
                        COMMAND ${CMAKE_COMMAND} -E copy "${original}" "${copy}"
                        COMMAND ${GZIP} -9nf "${copy}"
@@ -97,12 +72,10 @@ foreach(doc man/miv.1 man/bg/miv.1 debian/changelog)
     list(APPEND compressed_docs "${copy}.gz")
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
-if(MIV_CONTENT_SET_BUILT_IN)
-    install(FILES "${PROJECT_BINARY_DIR}/package_docs/man/miv.1.gz"
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES "${PROJECT_BINARY_DIR}/package_docs/man/bg/miv.1.gz"
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/bg/man1)
-endif()
+install(FILES "${PROJECT_BINARY_DIR}/package_docs/man/miv.1.gz"
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES "${PROJECT_BINARY_DIR}/package_docs/man/bg/miv.1.gz"
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/bg/man1)
 # A package without a Debian revision is native: its Debian changelog is changelog.gz.
 install(FILES assets/debian/copyright "${PROJECT_BINARY_DIR}/package_docs/debian/changelog.gz"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${MIV_PACKAGE})
@@ -113,25 +86,16 @@ set(CPACK_PACKAGE_VENDOR "MIV developers")
 set(CPACK_PACKAGE_CONTACT "MIV developers <miv-bilki@users.noreply.github.com>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${MIV_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIV_HOMEPAGE}")
-if(MIV_CONTENT_SET_BUILT_IN)
-    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-        "player of matching tests in Bulgarian, one about medicinal plants built in")
-    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-        "MIV is a small learning program that plays matching tests in Bulgarian: the
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "player of matching tests in Bulgarian, one about medicinal plants built in")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "MIV is a small learning program that plays matching tests in Bulgarian: the
 learner pairs the items of two lists, grades the test and reads explanations.
 Its built-in test pairs 23 Bulgarian names of medicinal plants with their
 Latin names and shows a picture of each plant. A teacher writes a test of
 their own as a folder, checks it and packs it into one test file with the
 program (miv --check, miv --pack); the learners open the file with a double
 click.")
-else()
-    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${MIV_SET_CAPTION} (in Bulgarian)")
-    set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-        "MIV is a small learning program that plays matching tests in Bulgarian: the
-learner pairs the items of two lists, grades the test and reads explanations.
-Its built-in test is \"${MIV_SET_CAPTION}\", with ${MIV_SET_ITEM_COUNT} items; it also
-opens the test files a teacher packs with it.")
-endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,5 +1,5 @@
 # The compiler flags every project of the repository shares: the program's and the tools', which
-# the main build runs as projects of their own (tools/content_set) or which are built alone.
+# may be built alone.
 #   SANITIZE  AddressSanitizer and UndefinedBehaviorSanitizer on every object, other people's too
 #   WERROR    warnings are errors
 #   FUZZ      libFuzzer's coverage with the sanitizers (clang), for the reader's fuzz target

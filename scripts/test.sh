@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test (installing what is missing): the core suite under valgrind
-# memcheck in a plain build, lintian on the Debian package of a Release build, the checks that
-# hold for any content set on the second set examples/trees, then every suite with
+# memcheck in a plain build, lintian on the Debian package of a Release build, every suite with
 # AddressSanitizer and UndefinedBehaviorSanitizer, one CTest entry a test case, the picture and
-# icon tools compiled beside them, and a minute of the test reader's fuzz target (its regression
+# icon tools compiled beside them, then the checks that hold for any content set played on the
+# second set examples/trees, opened at run time, and a minute of the test reader's fuzz target (its regression
 # inputs first). Under CI, warnings are errors. For a quick run in an existing build:
 # cd build-test && ctest -L quick. A selection that matches no test fails.
 set -euo pipefail
@@ -20,20 +20,16 @@ werror=OFF
     -DBUILD_TESTING=OFF -DWERROR="$werror"
 "$root/tests/desktop/lint_package.sh" "$root/build-package"
 
-# A second content set, examples/trees, builds a program of its own; the core checks that hold
-# for any set (the label any_set, tests/core/CMakeLists.txt) run on it, one end-to-end run among
-# them (all pairs right gives 100 %).
-"$root/scripts/prepare.sh" --tests "$root/build-trees" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
-    -DWERROR="$werror" -DMIV_CONTENT_SET="$root/examples/trees" --target core_tests
-cmake --build "$root/build-trees" --parallel "$(nproc)" --target miv
-test -x "$root/build-trees/miv-darveta"
-(cd "$root/build-trees" &&
-    ctest --output-on-failure --no-tests=error --parallel "$(nproc)" -L any_set)
-
 "$root/scripts/prepare.sh" --tests "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON \
     -DWERROR="$werror" -DBUILD_TOOLS=ON
 cd "$root/build-test"
 ctest --output-on-failure --no-tests=error --parallel "$(nproc)"
+
+# A second content set, examples/trees, opened at run time as a teacher's test is: the core checks
+# that hold for any set (the label any_set, tests/core/CMakeLists.txt) play it, one end-to-end run
+# among them (all pairs right gives 100 %); no build of its own.
+MIV_TEST_SET="$root/examples/trees" ctest --output-on-failure --no-tests=error \
+    --parallel "$(nproc)" -L any_set
 
 # The test reader's fuzz target, a minute (scripts/fuzz.sh SECONDS runs it for longer).
 "$root/scripts/fuzz.sh" 60

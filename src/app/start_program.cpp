@@ -10,6 +10,7 @@
 
 #include "content_reader/reader.h"
 #include "program/application_identity.h"
+#include "program/built_in_test.h"
 #include "program/display_connection.h"
 #include "program/program.h"
 #include "program/refusal_box.h"
@@ -19,7 +20,12 @@ namespace miv::app {
 int startProgram(int argc, char* argv[], const std::string& test) {
     std::shared_ptr<const content_set::OpenedTest> opened;
     std::vector<content_set::Diagnostic> problems;
-    if (!test.empty()) {
+    std::shared_ptr<const content_set::OpenedTest> builtIn;
+    if (test.empty()) {
+        // Before the toolkit sets the locale: the reader's words stay untranslated, and no
+        // catalogue is looked for (the built-in test has no problem to tell).
+        builtIn = qt::builtInTest();
+    } else {
         // The pictures' headers now; each picture whole when it is first shown.
         content_set::OpenOptions options;
         options.picturesInFull = false;
@@ -59,7 +65,7 @@ int startProgram(int argc, char* argv[], const std::string& test) {
             qt::refuseStartedTest(test, {problem});
         });
     } else {
-        program.emplace();
+        program.emplace(qt::Program::BuiltIn{builtIn});
     }
     program->mainWindow().show();
     return QApplication::exec();

@@ -45,34 +45,6 @@ std::string number(std::size_t n) {
     return std::to_string(n);
 }
 
-bool matchesName(const std::string& text, std::string_view first, std::string_view rest) {
-    if (text.empty() || first.find(text[0]) == std::string_view::npos) {
-        return false;
-    }
-    return std::all_of(text.begin(), text.end(),
-                       [&](char c) { return rest.find(c) != std::string_view::npos; });
-}
-
-constexpr std::string_view kLower = "abcdefghijklmnopqrstuvwxyz";
-constexpr std::string_view kDigits = "0123456789";
-
-bool isReverseDomainName(const std::string& id) {
-    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ" + std::string(kLower) + "_";
-    if (!matchesName(id, letters, letters + std::string(kDigits) + ".-")) {
-        return false;
-    }
-    std::size_t dots = 0;
-    for (std::size_t i = 0; i < id.size(); ++i) {
-        if (id[i] == '.') {
-            ++dots;
-            if (i + 1 == id.size() || letters.find(id[i + 1]) == std::string::npos) {
-                return false;
-            }
-        }
-    }
-    return dots >= 2;
-}
-
 // Texts are unique within their list: matching by text gives a repeated text the first
 // occurrence's number.
 class UniqueTexts {
@@ -120,7 +92,8 @@ class SetReader {
             set_.instruction = textList(*lines, "\"instruction\"", "instruction", kMaxLines)
                                    .value_or(std::vector<std::string>{});
         }
-        set_.program = readProgram(root, options);
+        // [program] named the program a build made of the set, before a test file needed none:
+        // an old test's table is accepted and not read, so that the test still opens.
         set_.layout = readLayout(root);
         readItems(root);
         readUnpaired(root);
@@ -208,8 +181,14 @@ class SetReader {
         std::vector<std::string> texts;
         bool whole = true;
         for (std::size_t i = 0; i < node.entries.size(); ++i) {
+            const Node& entry = node.entries[i];
+            // The entry's name is for a message only: a sound entry, of which a test has hundreds
+            // (every explanation line), is checked without one.
+            ProblemList unnamed;
             std::optional<std::string> text =
-                textOf(node.entries[i], tr("{1}, entry {2}", {what, number(i + 1)}));
+                entry.kind == Kind::text && checkText(entry.text, entry.where, "", unnamed)
+                    ? std::optional(entry.text)
+                    : textOf(entry, tr("{1}, entry {2}", {what, number(i + 1)}));
             whole = whole && text.has_value();
             texts.push_back(text.value_or(""));
         }
@@ -360,85 +339,6 @@ class SetReader {
                       number(static_cast<std::size_t>(b.left)),
                       number(static_cast<std::size_t>(b.left + b.size))}));
         }
-    }
-
-    // A name of the program's files: bounded, so that the files named after it stay valid names.
-    std::optional<std::string> programName(const Node& table, std::string_view key) {
-        std::optional<std::string> name = requiredText(table, key, "program");
-        if (name && name->size() > kMaxNameLength) {
-            error(table.get(key)->where, tr("{1} is longer than {2} characters",
-                                            {describe("program", key), number(kMaxNameLength)}));
-            return std::nullopt;
-        }
-        return name;
-    }
-
-    // Whether NAME at KEY is one the build cannot give.
-    bool taken(const Node& table, std::string_view key, const std::string& name,
-               const std::vector<TakenName>& takenNames) {
-        for (const TakenName& taken : takenNames) {
-            if (taken.key == key && taken.value == name) {
-                error(table.get(key)->where, tr("{1} = \"{2}\" is taken by {3}; choose another",
-                                                {describe("program", key), name, taken.whom}));
-                return true;
-            }
-        }
-        return false;
-    }
-
-    ProgramIdentity readProgram(const Node& root, const OpenOptions& options) {
-        const std::string owner = "program";
-        const Node* node = root.get("program");
-        if (node == nullptr) {
-            if (options.requireProgram) {
-                error(root.where, tr("the set: no [program] table is given; a build needs one: "
-                                     "write a [program] header and its keys name, package, "
-                                     "desktop_id and caption"));
-            }
-            return {};
-        }
-        const Node* table = tableOf(*node, owner);
-        if (table == nullptr) {
-            return {};
-        }
-        checkKeys(*table, {"name", "package", "desktop_id", "caption", "caption_bg"}, owner);
-        ProgramIdentity program;
-        if (std::optional<std::string> name = programName(*table, "name")) {
-            if (!matchesName(*name, kLower, std::string(kLower) + std::string(kDigits) + "-_")) {
-                error(table->get("name")->where,
-                      tr("program: \"name\" must be a file name of small Latin letters, digits, "
-                         "'-' and '_', starting with a letter"));
-            } else if (!taken(*table, "name", *name, options.taken)) {
-                program.name = *name;
-            }
-        }
-        if (std::optional<std::string> package = programName(*table, "package")) {
-            if (package->size() < 2 ||
-                !matchesName(*package, std::string(kLower) + std::string(kDigits),
-                             std::string(kLower) + std::string(kDigits) + "+-.")) {
-                error(table->get("package")->where,
-                      tr("program: \"package\" must be a Debian package name: small Latin "
-                         "letters, digits, '+', '-' and '.', at least two, starting with a "
-                         "letter or digit"));
-            } else if (!taken(*table, "package", *package, options.taken)) {
-                program.package = *package;
-            }
-        }
-        if (std::optional<std::string> id = programName(*table, "desktop_id")) {
-            if (!isReverseDomainName(*id)) {
-                error(table->get("desktop_id")->where,
-                      tr("program: \"desktop_id\" must be a reverse domain name such as "
-                         "io.github.someone.test: at least three parts joined by dots, each "
-                         "starting with a Latin letter or '_'"));
-            } else if (!taken(*table, "desktop_id", *id, options.taken)) {
-                program.desktopId = *id;
-            }
-        }
-        program.caption = requiredText(*table, "caption", owner).value_or("");
-        program.captionBg = table->get("caption_bg") != nullptr
-                                ? requiredText(*table, "caption_bg", owner).value_or("")
-                                : program.caption;
-        return program;
     }
 
     // The left and right texts, counted as written whether or not each passed its checks, so

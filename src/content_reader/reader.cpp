@@ -8,6 +8,7 @@
 #include "read_set.h"
 #include "reader_limits.h"
 #include "source.h"
+#include "source_kinds.h"
 
 namespace content_set {
 
@@ -41,13 +42,10 @@ std::string format(const Diagnostic& diagnostic) {
                : place + ": " + escapeControls(diagnostic.message);
 }
 
-OpenResult openTest(const std::string& path, const OpenOptions& options) {
+namespace {
+
+OpenResult openFrom(const SourceOpening& opening, const OpenOptions& options) {
     OpenResult result;
-    const SourceOpening opening = openSource(path);
-    if (!opening.source) {
-        result.problems.push_back({path, 1, 1, opening.problem, false});
-        return result;
-    }
     const std::string file = opening.source->shownName(opening.contentMember);
     const MemberRead content = opening.source->read(opening.contentMember, kMaxContentFileBytes);
     if (content.status != MemberRead::Status::read) {
@@ -64,6 +62,23 @@ OpenResult openTest(const std::string& path, const OpenOptions& options) {
         result.test = OpenedTest{std::move(set), opening.source, result.problems, file};
     }
     return result;
+}
+
+}  // namespace
+
+OpenResult openTest(const std::string& path, const OpenOptions& options) {
+    const SourceOpening opening = openSource(path);
+    if (!opening.source) {
+        OpenResult result;
+        result.problems.push_back({path, 1, 1, opening.problem, false});
+        return result;
+    }
+    return openFrom(opening, options);
+}
+
+OpenResult openHeldTest(const std::string& shownPlace, HeldMembers members,
+                        const OpenOptions& options) {
+    return openFrom({heldSource(shownPlace, std::move(members)), "content.toml", ""}, options);
 }
 
 PictureRead readPicture(const OpenedTest& test, int itemNumber, int scale) {

@@ -32,7 +32,5 @@ inline constexpr int kMaxListDepth = 8;
 // Texts, in characters, and list lengths other than the item lists.
 inline constexpr std::size_t kMaxTextLength = 1000;
 inline constexpr std::size_t kMaxLines = 1000;  // instruction and explanation lines
-// The program's names: file and package names stay far below the file system's 255 bytes.
-inline constexpr std::size_t kMaxNameLength = 64;
 
 }  // namespace content_set

@@ -1,12 +1,17 @@
-// Where a test's files come from: a folder (a set folder, or the folder of a bare content.toml) or
-// a packed test (a zip archive held in memory). Every read is bounded, follows no symbolic link,
-// opens nothing but a regular file and cannot leave the test.
+// Where a test's files come from: a folder (a set folder, or the folder of a bare content.toml), a
+// packed test (a zip archive held in memory) or the program's own members held in memory. Every
+// read is bounded, follows no symbolic link, opens nothing but a regular file and cannot leave the
+// test.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "content_reader/reader.h"
 
 namespace content_set {
 

@@ -1,4 +1,4 @@
-// The two kinds of test source, for openSource.
+// The kinds of test source: a folder and a packed test for openSource, and a test held in memory.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,9 @@ std::shared_ptr<const TestSource> folderSource(int dirFd, std::string shownDir);
 // The packed test BYTES read from PATH; or null and the reason in PROBLEM.
 std::shared_ptr<const TestSource> packedSource(const std::string& path, std::string bytes,
                                                std::string& problem);
+
+// The members MEMBERS holds; messages name them SHOWN_PLACE/NAME.
+std::shared_ptr<const TestSource> heldSource(std::string shownPlace, HeldMembers members);
 
 // Reads at most LIMIT + 1 bytes of the open file FD, whose size was EXPECTED when it was looked
 // at, into BYTES; false on a read error.

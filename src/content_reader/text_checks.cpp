@@ -112,8 +112,10 @@ bool looksEmpty(const std::string& text) {
 bool checkText(const std::string& text, Position where, const std::string& what,
                ProblemList& problems) {
     std::size_t length = 0;
+    bool composedAlone = true;
     for (std::size_t at = 0; at < text.size(); ++length) {
         const std::uint32_t code = nextCharacter(text, at);
+        composedAlone = composedAlone && (code < 0x300 || (code >= 0x400 && code < 0x460));
         if (isControl(code)) {
             problems.error(where, tr("{1} holds a line break or another control character; write "
                                      "it on one line without \\n or \\t",
@@ -135,6 +137,13 @@ bool checkText(const std::string& text, Position where, const std::string& what,
         problems.error(where, tr("{1} is {2} characters long; a text may have at most {3}",
                                  {what, std::to_string(length), std::to_string(kMaxTextLength)}));
         return false;
+    }
+    // Below the combining marks (U+0300), and among the Cyrillic letters U+0400 to U+045F, every
+    // character is in composed form, of combining class 0, and composes with none of the others:
+    // a text of them alone (Latin names, Bulgarian words) is composed without asking the
+    // normaliser, whose tables then stay out of memory.
+    if (composedAlone) {
+        return true;
     }
     const std::string composed = composedForm(text);
     if (composed != text) {

@@ -3,6 +3,8 @@
 
 #include <libintl.h>
 #include <unistd.h>
+#include <clocale>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <mutex>
@@ -52,6 +54,13 @@ void bindCatalogue() {
 }  // namespace
 
 std::string tr(const char* text) {
+    // Untranslated in the C locale, as gettext leaves it, without looking for a catalogue: the
+    // player reads its built-in test before the toolkit sets the locale, and touches no file.
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (messages == nullptr || std::strcmp(messages, "C") == 0 ||
+        std::strcmp(messages, "POSIX") == 0) {
+        return text;
+    }
     bindCatalogue();
     return ::dgettext(kDomain, text);
 }

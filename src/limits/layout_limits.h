@@ -1,5 +1,5 @@
-// The limits and units of the test's layout, in one place: the core, the content set reader and
-// the content set tool all read them from here. No dependencies, so any target may include it.
+// The limits and units of the test's layout, in one place: the core, the Qt layer and the test
+// reader all read them from here. No dependencies, so any target may include it.
 #pragma once
 
 namespace miv::layout {

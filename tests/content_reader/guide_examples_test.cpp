@@ -1,7 +1,6 @@
 // Every ```toml example of the teacher's guide (docs/content-sets.md) is read as the guide says:
 // a whole test (it has a site_address) opens without a problem or a warning, its pictures drawn at
-// the size the guide asks; a part of a test (a [program] table) does so added to the first whole
-// one and read as the build reads it.
+// the size the guide asks; a part of a test (one table) does so added to the first whole one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,15 +38,14 @@ std::vector<std::string> guideExamples() {
 }
 
 // Opens TOML as a set folder whose pictures are the size the guide asks for.
-content_set::OpenResult openExample(const fs::path& folder, const std::string& toml,
-                                    const content_set::OpenOptions& options) {
+content_set::OpenResult openExample(const fs::path& folder, const std::string& toml) {
     fs::remove_all(folder);
     writeFile(folder / "content.toml", toml);
     const std::regex picture("picture = \"([^\"]+)\"");
     for (std::sregex_iterator it(toml.begin(), toml.end(), picture), end; it != end; ++it) {
         writeFile(folder / (*it)[1].str(), jpegHeader(0xC0, 113, 121));
     }
-    return content_set::openTest(folder.string(), options);
+    return content_set::openTest(folder.string());
 }
 
 std::string shown(const content_set::OpenResult& result) {
@@ -67,10 +65,8 @@ TEST(GuideExamples, AreReadAsTheGuideSays) {
     for (std::size_t i = 0; i < examples.size(); ++i) {
         SCOPED_TRACE("example " + std::to_string(i + 1) + ":\n" + examples[i]);
         const bool part = examples[i].find("site_address") == std::string::npos;
-        content_set::OpenOptions options;
-        options.requireProgram = part;
         const auto result = openExample(dir / std::to_string(i + 1),
-                                        part ? whole + "\n" + examples[i] : examples[i], options);
+                                        part ? whole + "\n" + examples[i] : examples[i]);
         EXPECT_TRUE(result.test);
         EXPECT_EQ(shown(result), "");
     }

@@ -124,6 +124,12 @@ std::vector<HostileCase> textCases() {
                 item("Ѝва", "Salix caprea") + item("И\\u0300ва", "Salix alba"),
                 "15:8: item 2: \"left\" is not in Unicode's composed form (NFC), so it could look "
                 "like another text and yet differ from it; write \"Ѝва\" instead"),
+        // A text of Latin or Cyrillic letters alone is composed as it stands; a combining mark
+        // after a Latin letter still asks the normaliser.
+        setCase("LatinLetterWithCombiningAccent",
+                item("Бук", "Fagus sylvatica") + item("Габър", "Carpinus be\\u0301tulus"),
+                "16:9: item 2: \"right\" is not in Unicode's composed form (NFC), so it could look "
+                "like another text and yet differ from it; write \"Carpinus bétulus\" instead"),
         setCase("TextTooLong", item(std::string(1001, 'a'), "Fagus sylvatica"),
                 "12:8: item 1: \"left\" is 1001 characters long; a text may have at most 1000"),
         setCase("InvalidUtf8", item("Бук\xFF", "Fagus sylvatica"),

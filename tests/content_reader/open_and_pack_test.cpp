@@ -6,9 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "content_reader/reader.h"
+#include "reader_limits.h"
 #include "test_files.h"
 
 namespace {
@@ -82,6 +86,48 @@ TEST_F(SoundTest, FolderBareFileAndPackedTestGiveTheSameSetAndPictures) {
             EXPECT_FALSE(none.problem) << number << " at " << scale;
         }
     }
+}
+
+// A test held in memory (the program's built-in test) is read as its folder is, with the same
+// bounds: the same set and pictures; a member it lacks or one above the limit is the same problem
+// as for a file, named by the place the program gives.
+TEST_F(SoundTest, HeldTestIsReadAsItsFolderIs) {
+    const fs::path set = writeSet();
+    std::map<std::string, std::string> members{
+        {"content.toml", readAll(set / "content.toml")},
+        {"pictures/p.jpg", readAll(set / "pictures/p.jpg")},
+        {"pictures/p@2x.jpg", readAll(set / "pictures/p@2x.jpg")}};
+    const auto held = [&members](const std::string& name) -> std::optional<std::string_view> {
+        const auto found = members.find(name);
+        if (found == members.end()) {
+            return std::nullopt;
+        }
+        return std::string_view(found->second);
+    };
+    const auto folder = content_set::openTest(set.string());
+    const auto memory = content_set::openHeldTest(":", held);
+    ASSERT_TRUE(folder.test && memory.test);
+    EXPECT_TRUE(memory.problems.empty());
+    expectSameSet(folder.test->set, memory.test->set);
+    EXPECT_EQ(memory.test->contentFile, ":/content.toml");
+    EXPECT_EQ(content_set::readPicture(*memory.test, 1, 1).bytes, readAll(set / "pictures/p.jpg"));
+    EXPECT_EQ(content_set::readPicture(*memory.test, 1, 2).bytes,
+              readAll(set / "pictures/p@2x.jpg"));
+
+    members.erase("pictures/p.jpg");
+    const auto missing = content_set::openHeldTest(":", held);
+    EXPECT_FALSE(missing.test);
+    ASSERT_EQ(missing.problems.size(), 1u);
+    EXPECT_EQ(content_set::format(missing.problems[0]),
+              ":/content.toml:14:11: item 1: the picture file \"pictures/p.jpg\" does not exist; "
+              "put it there or mend the name");
+
+    members["content.toml"] = std::string(content_set::kMaxContentFileBytes + 1, '#');
+    const auto large = content_set::openHeldTest(":", held);
+    EXPECT_FALSE(large.test);
+    ASSERT_EQ(large.problems.size(), 1u);
+    EXPECT_EQ(content_set::format(large.problems[0]),
+              ":/content.toml:1:1: the content set file is larger than 2 MiB");
 }
 
 // The packed test's first member is "mimetype", stored, without an extra field, so that its
@@ -282,7 +328,8 @@ TEST_F(SoundTest, APictureWarnsOnlyWhereThePictureWindowCutsItOff) {
 
 // Texts read the same from CR LF line ends and after a byte order mark; an empty explanation list
 // is no lines and raises no flag; "Оцени" can be reached with one unpaired right text to three
-// items; [program] may be left out at run time, but the build tool needs it.
+// items; [program], which named the program a build once made of the set, may be left out, and an
+// old test's table is not read: not even values no program could have taken stop it.
 TEST_F(SoundTest, WhatATeachersEditorWritesReadsTheSame) {
     std::string text = kHeader + item("Бук ", "Fagus") + "explanation = []\n" + items(2) +
                        "[unpaired]\nright = [\"Acer\"]\n";
@@ -301,14 +348,12 @@ TEST_F(SoundTest, WhatATeachersEditorWritesReadsTheSame) {
     writeFile(dir_ / "bare" / "content.toml",
               text.substr(0, program) + text.substr(text.find("[[item]]")));
     EXPECT_TRUE(content_set::openTest((dir_ / "bare").string()).test);
-    content_set::OpenOptions buildOptions;
-    buildOptions.requireProgram = true;
-    const auto forBuild = content_set::openTest((dir_ / "bare").string(), buildOptions);
-    ASSERT_EQ(forBuild.problems.size(), 1u);
-    EXPECT_EQ(content_set::format(forBuild.problems[0]),
-              (dir_ / "bare" / "content.toml").string() +
-                  ":1:1: the set: no [program] table is given; a build needs one: write a "
-                  "[program] header and its keys name, package, desktop_id and caption");
+    writeFile(dir_ / "old" / "content.toml", text.substr(0, program) +
+                                                 "[program]\nname = \"Not A Name!\"\ncolour = 3\n" +
+                                                 text.substr(text.find("[[item]]")));
+    const auto old = content_set::openTest((dir_ / "old").string());
+    EXPECT_TRUE(old.test);
+    EXPECT_TRUE(old.problems.empty());
 }
 
 }  // namespace

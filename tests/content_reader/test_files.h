@@ -1,4 +1,4 @@
-// Files for the tests of the content set reader and the content set tool: the header lines every
+// Files for the tests of the content set reader and its front ends: the header lines every
 // test set starts from, items, JPEG headers, set folders and zip archives written as a test needs.
 #pragma once
 

@@ -1,13 +1,13 @@
-// The content set tool (tools/content_set) on sets that break one limit each: the build must stop
-// with one message in plain words, at the place in content.toml, naming the item, and the tool
-// must write nothing; the program's reading of the set gives the same message. A sound set of the
-// same shape goes through.
+// Sets that break one limit each, read by the one reader that the program's start, its teacher's
+// commands and the build share: one message in plain words, at the place in content.toml, naming
+// the item. The teacher's check (`miv --check`) adds its exit status and how it prints the lines,
+// which a few cases of different kinds show. A sound set of the same shape goes through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -33,22 +33,6 @@ struct BrokenSet {
     std::vector<Picture> pictures;
     std::string message;  // LINE:COLUMN: message
 };
-
-// A set of one item whose [program] table is broken or takes a name the build gives as taken.
-struct BrokenProgram {
-    std::string name;
-    std::string header;     // lines 1 to 10
-    std::string arguments;  // the tool's arguments after SET_DIR OUT_DIR
-    std::string message;    // LINE:COLUMN: message
-};
-
-// The header with the line of [program]'s KEY replaced by LINE (removed when LINE is empty).
-std::string headerWith(const std::string& key, const std::string& line) {
-    std::string header = kHeader;
-    const std::size_t start = header.find("\n" + key + " = ") + 1;
-    header.replace(start, header.find('\n', start) + 1 - start, line.empty() ? "" : line + "\n");
-    return header;
-}
 
 // More than 10922 right texts: the items' and the unpaired ones, one a line from line 16.
 std::string manyRightTexts(int unpaired) {
@@ -210,50 +194,35 @@ std::vector<BrokenSet> brokenSets() {
     };
 }
 
-std::vector<BrokenProgram> brokenPrograms() {
-    return {
-        {"NoProgram", kHeader.substr(0, kHeader.find("[program]")) + "\n\n\n\n\n\n", "",
-         "1:1: the set: no [program] table is given; a build needs one: write a [program] header "
-         "and its keys name, package, desktop_id and caption"},
-        {"ProgramNameNotAFileName", headerWith("name", "name = \"Trees\""), "",
-         "6:8: program: \"name\" must be a file name of small Latin letters, digits, '-' and "
-         "'_', starting with a letter"},
-        {"ProgramNameTooLong", headerWith("name", "name = \"" + std::string(256, 't') + "\""), "",
-         "6:8: program: \"name\" is longer than 64 characters"},
-        {"ProgramNameOfABuildFolder", headerWith("name", "name = \"content_set\""),
-         "--taken name content_set 'a folder of the build tree'",
-         "6:8: program: \"name\" = \"content_set\" is taken by a folder of the build tree; "
-         "choose another"},
-        {"PackageOfTheBuiltInTest", headerWith("package", "package = \"miv-bilki\""),
-         "--taken package miv-bilki \"the built-in test's package\"",
-         "7:11: program: \"package\" = \"miv-bilki\" is taken by the built-in test's package; "
-         "choose another"},
-        {"PackageNotDebian", headerWith("package", "package = \"Miv_Trees\""), "",
-         "7:11: program: \"package\" must be a Debian package name: small Latin letters, "
-         "digits, '+', '-' and '.', at least two, starting with a letter or digit"},
-        {"DesktopIdOfTwoParts", headerWith("desktop_id", "desktop_id = \"org.trees\""), "",
-         "8:14: program: \"desktop_id\" must be a reverse domain name such as "
-         "io.github.someone.test: at least three parts joined by dots, each starting with a "
-         "Latin letter or '_'"},
-        {"CaptionMissing", headerWith("caption", ""), "",
-         "5:1: program: no \"caption\" is given; add the line caption = \"...\""},
-    };
+// Writes the set into a folder of its own: the path of that folder.
+fs::path writeSet(const std::string& name, const std::string& toml,
+                  const std::vector<Picture>& pictures) {
+    const fs::path set = fs::path(MIV_SETS_DIR) / name;
+    fs::remove_all(set);
+    fs::create_directories(set / "pictures");
+    std::ofstream(set / "content.toml", std::ios::binary) << toml;
+    for (const Picture& picture : pictures) {
+        if (std::string(picture.kind) == "folder") {
+            fs::create_directories(set / "pictures" / picture.name);
+        } else {
+            std::ofstream(set / "pictures" / picture.name, std::ios::binary) << picture.bytes;
+        }
+    }
+    return set;
 }
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct ToolRun {
+struct CommandRun {
     int status;
     std::string output;
 };
 
-// Runs a shell command: its exit status and its output, standard error included.
-ToolRun runCommand(const std::string& command) {
+// The teacher's check (miv --check) of the set folder SET, without a display: its exit status and
+// its output, standard error included.
+CommandRun runCheck(const fs::path& set) {
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 '") +
+                                MIV_PROGRAM + "' --check '" + set.string() + "' 2>&1";
     std::FILE* pipe = popen(command.c_str(), "r");
-    ToolRun run{-1, ""};
+    CommandRun run{-1, ""};
     if (pipe == nullptr) {
         return run;
     }
@@ -266,89 +235,63 @@ ToolRun runCommand(const std::string& command) {
     return run;
 }
 
-// Writes the set into a folder of its own and runs the tool on it.
-ToolRun runTool(const std::string& name, const std::string& toml,
-                const std::vector<Picture>& pictures, const fs::path& out,
-                const std::string& arguments = "") {
-    const fs::path set = fs::path(MIV_SETS_DIR) / name;
-    fs::remove_all(set);
-    fs::remove_all(out);
-    fs::create_directories(set / "pictures");
-    std::ofstream(set / "content.toml", std::ios::binary) << toml;
-    for (const Picture& picture : pictures) {
-        if (std::string(picture.kind) == "folder") {
-            fs::create_directories(set / "pictures" / picture.name);
-        } else {
-            std::ofstream(set / "pictures" / picture.name, std::ios::binary) << picture.bytes;
-        }
+// The reader's lines for the set: every problem, formatted, one a line.
+std::string readerLines(const content_set::OpenResult& opened) {
+    std::string lines;
+    for (const content_set::Diagnostic& problem : opened.problems) {
+        lines += content_set::format(problem) + "\n";
     }
-    return runCommand(std::string("'") + MIV_CONTENT_SET_TOOL + "' '" + set.string() + "' '" +
-                      out.string() + "' " + arguments + " 2>&1");
-}
-
-// The program's check (miv --check) of the set folder that runTool wrote, without a display.
-ToolRun runCheck(const std::string& name) {
-    const fs::path set = fs::path(MIV_SETS_DIR) / name;
-    return runCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 '") +
-                      MIV_PROGRAM + "' --check '" + set.string() + "' 2>&1");
+    return lines;
 }
 
 class BrokenSetTest : public ::testing::TestWithParam<BrokenSet> {};
 
-TEST_P(BrokenSetTest, StopsWithItsMessageAndWritesNothing) {
+TEST_P(BrokenSetTest, StopsWithItsOneMessage) {
     const BrokenSet& broken = GetParam();
-    const fs::path out = fs::path(MIV_SETS_DIR) / (broken.name + "-out");
-    const ToolRun run = runTool(broken.name, kHeader + broken.body, broken.pictures, out);
-    EXPECT_EQ(run.status, 1);
-    const fs::path toml = fs::path(MIV_SETS_DIR) / broken.name / "content.toml";
-    EXPECT_EQ(run.output, toml.string() + ":" + broken.message + "\n");
-    EXPECT_FALSE(fs::exists(out));
-    // The program reads the set through the same reader and gives the same message.
-    const auto opened = content_set::openTest((fs::path(MIV_SETS_DIR) / broken.name).string());
+    const fs::path set = writeSet(broken.name, kHeader + broken.body, broken.pictures);
+    const auto opened = content_set::openTest(set.string());
     EXPECT_FALSE(opened.test);
-    ASSERT_FALSE(opened.problems.empty());
-    EXPECT_EQ(content_set::format(opened.problems.back()) + "\n", run.output);
-    // And so does the teacher's check, the program itself run as `miv --check`.
-    const ToolRun check = runCheck(broken.name);
-    EXPECT_EQ(check.status, 1);
-    EXPECT_EQ(check.output, run.output);
+    EXPECT_EQ(readerLines(opened), (set / "content.toml").string() + ":" + broken.message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, BrokenSetTest, ::testing::ValuesIn(brokenSets()),
                          [](const auto& info) { return info.param.name; });
 
-class BrokenProgramTest : public ::testing::TestWithParam<BrokenProgram> {};
-
-TEST_P(BrokenProgramTest, StopsWithItsMessageAndWritesNothing) {
-    const BrokenProgram& broken = GetParam();
-    const fs::path out = fs::path(MIV_SETS_DIR) / (broken.name + "-out");
-    const ToolRun run = runTool(broken.name, broken.header + items(1), {}, out, broken.arguments);
-    EXPECT_EQ(run.status, 1);
-    const fs::path toml = fs::path(MIV_SETS_DIR) / broken.name / "content.toml";
-    EXPECT_EQ(run.output, toml.string() + ":" + broken.message + "\n");
-    EXPECT_FALSE(fs::exists(out));
+// What the teacher's check adds to the reader: status 1 and the reader's lines as they are, for a
+// broken text, a broken number, a picture file that is a folder and one that is no JPEG.
+TEST(CheckCommand, PrintsTheReadersLinesWithStatusOne) {
+    const std::vector<BrokenSet> sets = brokenSets();
+    for (const char* name :
+         {"EmptyText", "GeometryAsText", "PictureUnreadable", "PictureNotJpeg"}) {
+        SCOPED_TRACE(name);
+        const auto found = std::find_if(sets.begin(), sets.end(),
+                                        [&](const BrokenSet& set) { return set.name == name; });
+        ASSERT_NE(found, sets.end());
+        const fs::path set = writeSet(found->name, kHeader + found->body, found->pictures);
+        const CommandRun check = runCheck(set);
+        EXPECT_EQ(check.status, 1);
+        EXPECT_EQ(check.output, readerLines(content_set::openTest(set.string())));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, BrokenProgramTest, ::testing::ValuesIn(brokenPrograms()),
-                         [](const auto& info) { return info.param.name; });
-
 // The header and the items the broken sets start from make a sound set, with a picture, an
-// explanation and an unpaired right text; the tool writes both files and says nothing.
-TEST(SoundSet, IsWrittenWhole) {
-    const fs::path out = fs::path(MIV_SETS_DIR) / "Sound-out";
-    const ToolRun run = runTool("Sound",
-                                kHeader + kPictureItem + "explanation = [\"Листопаден.\"]\n" +
-                                    items(29) + "[unpaired]\nright = [\"Acer\"]\n",
-                                {{"p.jpg", "file", jpegHeader(0xC0, 2177, 2167)}}, out);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "");
-    const std::string source = readAll(out / "content_set_data.cpp");
-    EXPECT_NE(source.find("const Texts kLeftItems = Texts{kLeft, 30};"), std::string::npos);
-    EXPECT_NE(source.find("const Texts kRightItems = Texts{kRight, 31};"), std::string::npos);
-    const std::string variables = readAll(out / "content_set.cmake");
-    EXPECT_NE(variables.find("set(MIV_SET_PICTURE_NUMBERS 1)"), std::string::npos);
-    EXPECT_NE(variables.find("set(MIV_SET_PROGRAM [[trees]])"), std::string::npos);
-    EXPECT_FALSE(fs::exists(out / "content_set_data.cpp.tmp"));
+// explanation and an unpaired right text: the reader finds no error (the picture, larger than the
+// picture window shows, warns) and the check says so, with status 0.
+TEST(SoundSet, OpensWithoutAProblem) {
+    const fs::path set = writeSet("Sound",
+                                  kHeader + kPictureItem + "explanation = [\"Листопаден.\"]\n" +
+                                      items(29) + "[unpaired]\nright = [\"Acer\"]\n",
+                                  {{"p.jpg", "file", jpegHeader(0xC0, 2177, 2167)}});
+    const auto opened = content_set::openTest(set.string());
+    ASSERT_TRUE(opened.test);
+    for (const content_set::Diagnostic& problem : opened.problems) {
+        EXPECT_TRUE(problem.warning) << content_set::format(problem);
+    }
+    EXPECT_EQ(opened.test->set.left.size(), 30u);
+    EXPECT_EQ(opened.test->set.right.size(), 31u);
+    const CommandRun check = runCheck(set);
+    EXPECT_EQ(check.status, 0);
+    EXPECT_NE(check.output.find("30"), std::string::npos) << check.output;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "built_in_set.h"
 #include "forms/colour/appearance_store.h"
 #include "forms/colour/cwiat.h"
 #include "forms/main/miv.h"
@@ -81,7 +82,7 @@ class ColourWindow : public ::testing::Test {
     }
 
     testing::RecordingHost host;  // outlives the form that points at it
-    MIV main;
+    testing::SetForm main;
 };
 
 const std::vector<std::string> kDefaults{"всичко това е за управление на цветове",
@@ -313,7 +314,7 @@ TEST(ColourWindowFonts, TheStoredFontNameIsLookedUpExactlyAmongTheInstalledFonts
     for (const Case& c : cases) {
         testing::RecordingHost host;
         host.fonts = c.installed;
-        MIV main;
+        testing::SetForm main;
         main.setHost(&host);
         main.Cweta.replaceItem(AppearanceStore::kFontName, c.stored);
         main.Cwqt_Click();

@@ -1,13 +1,13 @@
-// The built-in set's folder (content/plants) gives, through the content set tool, exactly the
-// content set the program carried as C++ literals before its sets became data: list by list and
-// entry by entry. The reference below is that literal set, kept as it was.
+// The built-in set, content/plants/content.toml read through the program's reader and mapped by the
+// one mapping (src/test_content) into the forms' data: every list of the data window is the set's,
+// entry by entry, in the places the forms read, and the set keeps what its first edition carried
+// (its comments say what: the texts' blanks, the placeholder explanation lines, pictures 1 to 28).
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "content/content_set_data.h"
+#include "built_in_set.h"
 #include "content/miv_danni.h"
 #include "forms/picture/miv_graphika.h"
 #include "shared/numbers.h"
@@ -15,154 +15,129 @@
 namespace miv {
 namespace {
 
-std::vector<std::string> referenceLeft() {
-    return {"Черен глог",
-            "Червена детелина",
-            "Обикновен глог",
-            "Великденче",
-            "Волският език",
-            "Върбинка",
-            "Вратига",
-            "Самакитка, вълче биле",
-            "Глухарче, Радика",
-            "Гръмотрън ",
-            "Лечебна ружа",
-            "Обикновен,  бял пелин",
-            "Невен ",
-            "Бучиниш",
-            "Черен бъз, свирчовина",
-            "Бъзак, тревист бъз",
-            "Бръшлян",
-            "Кориандър",
-            "Дилянкови, Валерианови",
-            "Босилек",
-            "Черна боровинка",
-            "Алое, сабур",
-            "Божур"};
-}
-
-std::vector<std::string> referenceRight() {
-    return {"Crataegus pentagyna",
-            "Trifolium pratense ",
-            "Crataegus monogyna",
-            "Veronica",
-            "Asplenium scolopendrium",
-            "Verbena officinalis",
-            "Tanacetum vulgare ",
-            "Aconitum",
-            "Taraxacum",
-            "Ononis",
-            "Althaea officinalis",
-            "Artemisia absinthium",
-            "Calendula",
-            "Conium maculatum",
-            "Sambucus nigra",
-            "Sambucus ebulus",
-            "Hedera helix",
-            "Coriandrum sativum",
-            "Valerianaceae",
-            "Ocimum basilicum",
-            "Vaccinium myrtillus ",
-            "Aloe",
-            "Paeonia"};
-}
-
-const char* const kReferenceSiteAddress = "miv-uchebni.example";
-
-std::vector<std::string> referenceTitleAndLayout() {
-    return {std::string(kReferenceSiteAddress) + " MIV по Биология - билки в България",
-            "11250",
-            "120",
-            "3535",
-            "3760",
-            "5575"};
-}
-
-std::vector<std::string> referenceFlags() {
-    std::vector<std::string> flags{"Ima li obqsneniq"};
-    flags.resize(42, "0");
-    return flags;
-}
-
-std::vector<std::string> referenceLines(int n) {
-    std::vector<std::string> lines{"Otgowor " + decimalText(n)};
-    lines.resize(20, decimalText(n));
-    if (n == 6) {
-        lines[19] = "5";
-    }
-    return lines;
-}
-
-const char* const kReferenceInstruction =
-    "Това е релационен тест.\r\n"
-    "Трябва да се подберат всички правилни комбинация от двойки изрази от лявото и \r\n"
-    "дясното списъчно поле.\r\n"
-    "Не е задължително броят фрази в лявата част да е непременно равен на тези в \r\n"
-    "дясната част.\r\n"
-    "При оценяване се отчита броя въведени верни комбинации съотнесени към общия \r\n"
-    "брой верни комбинации. Липсата на комбинация се отчита като грешен отговор\r\n";
-
-// One list of the content set: its name, the reference entries, the generated data and the list
-// MIV_danni::builtIn() gives.
+// One list of the data window: its name, what the mapping must give from the set read, and the
+// list the mapping gave.
 struct ListCase {
     std::string name;
-    std::vector<std::string> reference;
-    content_set::Texts generated;
-    const ContentList* builtIn;
+    std::vector<std::string> expected;
+    const ContentList* mapped;
 };
 
-// Test names and failure messages name the list, not the bytes of the case.
-void PrintTo(const ListCase& list, std::ostream* out) {
-    *out << list.name;
+// The cases are named when the suite starts and read when one runs, so that a case of another
+// suite reads no set.
+std::vector<ListCase> listCases();
+
+std::vector<std::string> listNames() {
+    std::vector<std::string> names{"Danni0", "Danni1", "Danni2", "Danni3", "Otgowor0"};
+    for (int n = 1; n <= 30; ++n) {
+        names.push_back("Otgowor" + decimalText(n));
+    }
+    return names;
+}
+
+ListCase listCase(const std::string& name) {
+    for (ListCase& list : listCases()) {
+        if (list.name == name) {
+            return list;
+        }
+    }
+    return {name, {"(no such list)"}, nullptr};
 }
 
 std::vector<ListCase> listCases() {
-    const MIV_danni& content = MIV_danni::builtIn();
+    const content_set::ContentSet& set = testing::builtInSet();
+    const MIV_danni& content = testing::builtInContent();
+    const content_set::Layout& layout = set.layout;
+    std::vector<std::string> flags{"Ima li obqsneniq"};
+    for (int n = 1; n <= 41; ++n) {
+        const bool raised =
+            n <= static_cast<int>(set.itemSlots.size()) && set.itemSlots[n - 1].explained;
+        flags.push_back(raised ? "1" : "0");
+    }
     std::vector<ListCase> cases{
-        {"Danni0", referenceLeft(), content_set::kLeftItems, &content.Danni[kLeft]},
-        {"Danni1", referenceRight(), content_set::kRightItems, &content.Danni[kRight]},
-        {"Danni2", {}, {nullptr, 0}, &content.Danni[2]},
-        {"Danni3", referenceTitleAndLayout(), content_set::kTitleAndLayout,
+        {"Danni0", set.left, &content.Danni[kLeft]},
+        {"Danni1", set.right, &content.Danni[kRight]},
+        {"Danni2", {}, &content.Danni[2]},
+        {"Danni3",
+         {set.siteAddress + " " + set.title, decimalText(layout.width),
+          decimalText(layout.leftListLeft), decimalText(layout.leftListWidth),
+          decimalText(layout.rightListLeft), decimalText(layout.rightListWidth)},
          &content.Danni[kTitleAndLayout]},
-        {"Otgowor0", referenceFlags(), content_set::kExplanationFlags,
-         &content.Otgowor[kExplanationFlags]},
+        {"Otgowor0", flags, &content.Otgowor[kExplanationFlags]},
     };
     for (int n = 1; n <= 30; ++n) {
-        cases.push_back({"Otgowor" + decimalText(n), referenceLines(n),
-                         content_set::kExplanationLines[n], &content.Otgowor[n]});
+        cases.push_back(
+            {"Otgowor" + decimalText(n), set.itemSlots.at(n - 1).explanation, &content.Otgowor[n]});
     }
     return cases;
 }
 
-class BuiltInSetList : public ::testing::TestWithParam<ListCase> {};
+class BuiltInSetList : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(BuiltInSetList, GeneratedEqualsTheLiteralSetEntryByEntry) {
-    const ListCase& list = GetParam();
-    ASSERT_EQ(list.generated.count, static_cast<int>(list.reference.size()));
-    ASSERT_EQ(list.builtIn->count(), static_cast<int>(list.reference.size()));
-    for (std::size_t i = 0; i < list.reference.size(); ++i) {
-        EXPECT_EQ(std::string(list.generated.entries[i]), list.reference[i]) << "entry " << i;
-        EXPECT_EQ(list.builtIn->entry(static_cast<int>(i)), list.reference[i]) << "entry " << i;
+TEST_P(BuiltInSetList, MappedEntryByEntryFromTheSetRead) {
+    const ListCase list = listCase(GetParam());
+    ASSERT_NE(list.mapped, nullptr) << list.name;
+    ASSERT_EQ(list.mapped->count(), static_cast<int>(list.expected.size()));
+    for (std::size_t i = 0; i < list.expected.size(); ++i) {
+        EXPECT_EQ(list.mapped->entry(static_cast<int>(i)), list.expected[i]) << "entry " << i;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, BuiltInSetList, ::testing::ValuesIn(listCases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lists, BuiltInSetList, ::testing::ValuesIn(listNames()),
+                         [](const auto& info) { return info.param; });
 
-TEST(BuiltInSet, InstructionAndSiteAddressEqualTheLiteralSet) {
-    EXPECT_EQ(std::string(content_set::kInstruction), kReferenceInstruction);
-    EXPECT_EQ(MIV_danni::builtIn().Ukazanie, kReferenceInstruction);
-    EXPECT_EQ(std::string(kSiteAddress), kReferenceSiteAddress);
+// The instruction's lines each end with CR LF, as the text box shows them.
+TEST(BuiltInSet, InstructionIsTheLinesEndedWithCrLf) {
+    const content_set::ContentSet& set = testing::builtInSet();
+    ASSERT_EQ(set.instruction.size(), 7u);
+    std::string expected;
+    for (const std::string& line : set.instruction) {
+        expected += line + "\r\n";
+    }
+    EXPECT_EQ(testing::builtInContent().Ukazanie, expected);
+    // Lines 2, 4 and 6 end in one blank, which the reading keeps.
+    for (int n : {2, 4, 6}) {
+        EXPECT_EQ(set.instruction[n - 1].back(), ' ') << "line " << n;
+    }
 }
 
-// Pictures 1 to 28 are carried, 29 and 30 are not.
-TEST(BuiltInSet, PictureFlagsAndBoxesEqualTheLiteralSet) {
-    const MIV_Graphika pictures;
+// What the first edition carried, as content.toml's comments state it: 23 pairs; five texts that
+// end in one blank and one with two blanks after its comma; no item explained, every item 1 to 30
+// with its twenty placeholder lines ("Otgowor n", then n nineteen times; item 6 ends in "5").
+TEST(BuiltInSet, KeepsWhatTheFirstEditionCarried) {
+    const content_set::ContentSet& set = testing::builtInSet();
+    ASSERT_EQ(set.left.size(), 23u);
+    ASSERT_EQ(set.right.size(), 23u);
+    EXPECT_EQ(set.siteAddress, "miv-uchebni.example");
+    for (int n : {10, 13}) {
+        EXPECT_EQ(set.left[n - 1].back(), ' ') << "left " << n;
+        EXPECT_NE(set.left[n - 1][set.left[n - 1].size() - 2], ' ') << "left " << n;
+    }
+    for (int n : {2, 7, 21}) {
+        EXPECT_EQ(set.right[n - 1].back(), ' ') << "right " << n;
+    }
+    EXPECT_NE(set.left[11].find(",  "), std::string::npos);
+    ASSERT_EQ(set.itemSlots.size(), 30u);
+    for (int n = 1; n <= 30; ++n) {
+        std::vector<std::string> lines{"Otgowor " + decimalText(n)};
+        lines.resize(20, decimalText(n));
+        if (n == 6) {
+            lines[19] = "5";
+        }
+        EXPECT_EQ(set.itemSlots[n - 1].explanation, lines) << "item " << n;
+        EXPECT_FALSE(set.itemSlots[n - 1].explained) << "item " << n;
+    }
+}
+
+// Pictures 1 to 28 are carried, 29 and 30 are not; the picture window's boxes and flags say so.
+TEST(BuiltInSet, PictureFlagsAndBoxesFollowTheSet) {
+    const MIV_Graphika pictures(testing::builtInPictures());
     ASSERT_EQ(pictures.Spis_graf[0].count(), 31);
     EXPECT_EQ(pictures.Spis_graf[0].item(0), "Utochnenie dali ima grafika - 30 br");
     for (int k = 1; k <= 30; ++k) {
         const bool carried = k <= 28;
-        EXPECT_EQ(content_set::kHasPicture[k], carried) << "picture " << k;
+        EXPECT_EQ(testing::builtInSet().itemSlots[k - 1].picture.empty(), !carried) << k;
+        EXPECT_EQ(testing::builtInPictures().hasPicture[k], carried) << "picture " << k;
         EXPECT_EQ(pictures.Spis_graf[0].item(k), carried ? "1" : "0") << "picture " << k;
         EXPECT_EQ(pictures.Graphika[k].picture(), carried ? k : 0) << "picture " << k;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "built_in_set.h"
 #include "content_fixture.h"
 #include "form_driver.h"
 #include "forms/main/miv.h"
@@ -16,7 +17,7 @@ std::string relation(const std::string& left, const std::string& right) {
 }
 
 TEST(Explanation, RelationLineOfAnItemExactly) {
-    MIV form;
+    testing::SetForm form;
     form.Form_Load();
     form.Obqsni_dwoika(1);
     EXPECT_EQ(form.Prowerka[kTextBox].text(),
@@ -31,7 +32,7 @@ TEST(Explanation, RelationLineOfAnItemExactly) {
 
 TEST(Explanation, FlaggedItemGetsItsLinesFromTheHeadingOn) {
     const MIV_danni content = testing::withFlag(1, "1");
-    MIV form(content);
+    testing::SetForm form(content);
     form.Form_Load();
     form.Obqsni_dwoika(1);
     std::string expected = relation("Черен глог", "Crataegus pentagyna") + "\r\nOtgowor 1";
@@ -41,7 +42,7 @@ TEST(Explanation, FlaggedItemGetsItsLinesFromTheHeadingOn) {
     EXPECT_EQ(form.Prowerka[kTextBox].text(), expected);  // 22 lines: empty, relation, 20 lines
 
     const MIV_danni six = testing::withFlag(6, "2");
-    MIV other(six);
+    testing::SetForm other(six);
     other.Form_Load();
     other.Obqsni_dwoika(6);
     const std::string& text = other.Prowerka[kTextBox].text();
@@ -51,7 +52,7 @@ TEST(Explanation, FlaggedItemGetsItsLinesFromTheHeadingOn) {
 TEST(Explanation, FlagsThatDoNotReadAboveZeroAddNothing) {
     for (const char* flag : {"0", "", "-1", "x", "x1"}) {
         const MIV_danni content = testing::withFlag(3, flag);
-        MIV form(content);
+        testing::SetForm form(content);
         form.Form_Load();
         form.Obqsni_dwoika(3);
         EXPECT_EQ(form.Prowerka[kTextBox].text(), relation("Обикновен глог", "Crataegus monogyna"))
@@ -60,7 +61,7 @@ TEST(Explanation, FlagsThatDoNotReadAboveZeroAddNothing) {
 }
 
 TEST(Explanation, DuringTheTestItFormsThePairOfTheSelectionsAndExplainsTheLeftItem) {
-    MIV form;
+    testing::SetForm form;
     form.Form_Load();
     form.pictureWindow()->window.show();
     selectText(form, kRight, "Paeonia");  // "Алое, сабур" selected since start-up
@@ -86,7 +87,7 @@ TEST(Explanation, DuringTheTestItFormsThePairOfTheSelectionsAndExplainsTheLeftIt
 }
 
 TEST(Explanation, AfterGradingItNamesTheKeyPartnerAsOftenAsAsked) {
-    MIV form;
+    testing::SetForm form;
     form.Form_Load();
     formPair(form, 1, 22);  // "Черен глог" + "Aloe"
     formPair(form, 5, 5);
@@ -107,7 +108,7 @@ TEST(Explanation, AfterGradingItNamesTheKeyPartnerAsOftenAsAsked) {
 }
 
 TEST(Explanation, ThumbnailShowsTheExplainedItemWhileTheCurrentItemStays) {
-    MIV form;
+    testing::SetForm form;
     form.Form_Load();
     formPair(form, 5, 5);
     selectText(form, kLeft, "Божур");    // item 23
@@ -123,7 +124,7 @@ TEST(Explanation, ThumbnailShowsTheExplainedItemWhileTheCurrentItemStays) {
 }
 
 TEST(Explanation, ALeftTextMissingFromTheContentExplainsNothing) {
-    MIV form;
+    testing::SetForm form;
     form.Form_Load();
     form.Slowo[kLeft].setItem(0, "Непознато");
     form.Prowerka[kTextBox].setText("marker");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "built_in_set.h"
 #include "content_fixture.h"
 #include "form_driver.h"
 #include "forms/main/miv.h"
@@ -41,8 +42,8 @@ TEST(Grading, PerCentOfCorrectCombinationsRoundedHalfToEven) {
     };
     for (const auto& c : cases) {
         const MIV_danni content =
-            c.items == 23 ? MIV_danni::builtIn() : testing::makeContent(c.items, c.items);
-        MIV form(content);
+            c.items == 23 ? testing::builtInContent() : testing::makeContent(c.items, c.items);
+        testing::SetForm form(content);
         form.Form_Load();
         formPairs(form, c.correct, c.wrong);
         EXPECT_EQ(gradeResult(form), c.shown)
@@ -64,7 +65,7 @@ TEST(Grading, UnequalSidesCountEqualNumbersWithinTheCorrectCombinations) {
     };
     for (const auto& c : cases) {
         const MIV_danni content = testing::makeContent(c.left, c.right);
-        MIV form(content);
+        testing::SetForm form(content);
         form.Form_Load();
         for (auto [left, right] : c.pairs) {
             formPair(form, left, right);
@@ -74,7 +75,7 @@ TEST(Grading, UnequalSidesCountEqualNumbersWithinTheCorrectCombinations) {
     // All 23 correct combinations on either longer side give 100.
     for (auto [left, right] : {std::pair{23, 25}, std::pair{25, 23}}) {
         const MIV_danni content = testing::makeContent(left, right);
-        MIV form(content);
+        testing::SetForm form(content);
         form.Form_Load();
         formPairs(form, 23, 0);
         EXPECT_EQ(gradeResult(form), "Верни: 100%");
@@ -83,14 +84,14 @@ TEST(Grading, UnequalSidesCountEqualNumbersWithinTheCorrectCombinations) {
 
 TEST(Grading, AnExplanationDuringTheTestCostsOneCorrectCombinationButNeverGoesBelowZero) {
     {
-        MIV form;
+        testing::SetForm form;
         form.Form_Load();
         selectText(form, kRight, "Paeonia");  // "Алое, сабур" with the wrong partner
         form.Uprawl[kObqsni].click();
         EXPECT_EQ(gradeResult(form), "Верни: 0%");
     }
     {
-        MIV form;
+        testing::SetForm form;
         form.Form_Load();
         formPairs(form, 21, 0);
         selectText(form, kLeft, "Алое, сабур");
@@ -110,7 +111,7 @@ class AfterGrading : public ::testing::Test {
         form.Prowerka[kTextBox].setText("marker");
         form.Uprawl_Click(kOceni);
     }
-    MIV form;
+    testing::SetForm form;
 };
 
 TEST_F(AfterGrading, FirstPairIsReviewedAndOnlyExplainIsEnabled) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "built_in_set.h"
 #include "content_fixture.h"
 #include "form_driver.h"
 #include "forms/main/miv.h"
@@ -17,7 +18,7 @@ using testing::selectText;
 class Pairing : public ::testing::Test {
   protected:
     Pairing() { form.Form_Load(); }
-    MIV form;
+    testing::SetForm form;
 };
 
 TEST_F(Pairing, IzbrahMovesBothEntriesIntoOnePairLine) {
@@ -182,7 +183,7 @@ TEST(PairingOtherContent, TheWaitForGradingIsToldTrulyForAnySizes) {
                                std::pair{25, 23}, std::pair{9, 12}}) {
         SCOPED_TRACE(std::to_string(left) + " left, " + std::to_string(right) + " right");
         const MIV_danni content = testing::makeContent(left, right);
-        MIV form(content);
+        testing::SetForm form(content);
         form.Form_Load();
         int pairs = 0;
         for (int before = wanted(form); before > 0; --before) {
@@ -203,7 +204,7 @@ TEST(PairingOtherContent, TheWaitForGradingIsToldTrulyForAnySizes) {
 
 TEST(PairingOtherContent, OceniWithNoPairsDoesNothing) {
     const MIV_danni content = testing::makeContent(1, 1);
-    MIV form(content);
+    testing::SetForm form(content);
     form.Form_Load();
     form.Uprawl[kWyrni].click();  // 0 >= 3 * 1 is false: still disabled
     EXPECT_FALSE(form.Uprawl[kOceni].enabled());
@@ -215,7 +216,7 @@ TEST(PairingOtherContent, OceniWithNoPairsDoesNothing) {
 TEST(PairingOtherContent, UnequalSidesKeepEveryItemOnce) {
     for (auto [left, right] : {std::pair{23, 25}, std::pair{25, 23}}) {
         const MIV_danni content = testing::makeContent(left, right);
-        MIV form(content);
+        testing::SetForm form(content);
         form.Form_Load();
         for (int n = 1; n <= 23; ++n) {
             formPair(form, n, n);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "built_in_set.h"
 #include "content_fixture.h"
 #include "form_driver.h"
 #include "forms/main/miv.h"
@@ -10,7 +11,7 @@ namespace {
 using testing::selectText;
 
 TEST(PictureSet, FlagsAndBoxesOfThePictureWindow) {
-    MIV_Graphika pictures;
+    MIV_Graphika pictures(testing::builtInPictures());
     const ItemList& flags = pictures.Spis_graf[kPictureFlags];
     ASSERT_EQ(flags.count(), 31);
     EXPECT_EQ(flags.item(0), "Utochnenie dali ima grafika - 30 br");
@@ -22,14 +23,14 @@ TEST(PictureSet, FlagsAndBoxesOfThePictureWindow) {
     }
     EXPECT_TRUE(pictures.Graphika[kDisplayBox].visible());
     EXPECT_EQ(pictures.Graphika[kDisplayBox].picture(), 0);
-    EXPECT_EQ(pictures.window.caption(), std::string(kSiteAddress) + " - MIV picture");
+    EXPECT_EQ(pictures.window.caption(), testing::builtInSet().siteAddress + " - MIV picture");
     EXPECT_FALSE(pictures.window.shown());
 }
 
 class Thumbnail : public ::testing::Test {
   protected:
     Thumbnail() { form.Form_Load(); }
-    MIV form;
+    testing::SetForm form;
 };
 
 TEST_F(Thumbnail, ClickOpensThePictureOfTheCurrentItemInOneWindow) {
@@ -74,7 +75,7 @@ TEST_F(Thumbnail, ItemNumbersWithoutAPictureShowNothing) {
 
 TEST(ThumbnailOtherContent, AnItemWhoseFlagIsZeroLeavesTheThumbnailEmpty) {
     const MIV_danni content = testing::makeContent(30, 30);
-    MIV form(content);
+    testing::SetForm form(content);
     form.Form_Load();
     selectText(form, kLeft, "Л29");
     EXPECT_EQ(form.Tekusht_nomer, 29);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "built_in_set.h"
 #include "content_fixture.h"
 #include "forms/main/miv.h"
 #include "layout_limits.h"
@@ -14,16 +15,16 @@ namespace {
 class StartUp : public ::testing::Test {
   protected:
     StartUp() { form.Form_Load(); }
-    MIV form;
+    testing::SetForm form;
 };
 
 TEST_F(StartUp, WindowTakesCaptionWidthAndListGeometryFromTheContent) {
-    EXPECT_EQ(form.form.caption(), MIV_danni::builtIn().Danni[kTitleAndLayout].entry(kTitle));
+    EXPECT_EQ(form.form.caption(), testing::builtInContent().Danni[kTitleAndLayout].entry(kTitle));
     EXPECT_EQ(form.form.outerWidth(), 11250);
     EXPECT_EQ(form.Slowo[kLeft].geometry(), (Rect{120, 480, 3535, 2055}));
     EXPECT_EQ(form.Slowo[kRight].geometry(), (Rect{3760, 480, 5575, 2055}));
     EXPECT_EQ(form.Slowo[kPairs].geometry(), (Rect{840, 2640, 9375, 1485}));
-    EXPECT_EQ(form.Prowerka[kTextBox].text(), MIV_danni::builtIn().Ukazanie);
+    EXPECT_EQ(form.Prowerka[kTextBox].text(), testing::builtInContent().Ukazanie);
 }
 
 // A test's layout moves only the two item lists and the window's width: every other control keeps
@@ -62,7 +63,7 @@ TEST_F(StartUp, BuildsNumberingTablesAndNumbersTheSortedLists) {
     EXPECT_EQ(form.Slowo[kRight].item(0), "Aconitum");
     EXPECT_EQ(form.dum_N[kRight].item(0), "8");
     // Every visible text carries its own content number.
-    const MIV_danni& content = MIV_danni::builtIn();
+    const MIV_danni& content = testing::builtInContent();
     for (int side = kLeft; side <= kRight; ++side) {
         for (int i = 0; i < 23; ++i) {
             const int n = std::stoi(form.dum_N[side].item(i));
@@ -101,7 +102,7 @@ TEST_F(StartUp, ButtonsLabelAndVerdictBoxAreInTheirStartingState) {
 TEST(StartUpOtherContent, CorrectCombinationsAreTheSmallerCount) {
     for (auto [left, right] : {std::pair{23, 25}, std::pair{25, 23}, std::pair{1, 1}}) {
         const MIV_danni content = testing::makeContent(left, right);
-        MIV form(content);
+        testing::SetForm form(content);
         form.Form_Load();
         EXPECT_EQ(form.Nastroiki.item(0), std::to_string(std::min(left, right)));
         EXPECT_EQ(form.dum_N[kLeftNumbering].count(), 2 * left);
@@ -113,7 +114,7 @@ TEST(StartUpOtherContent, CorrectCombinationsAreTheSmallerCount) {
 // A form keeps its own copy of the content set: one given as a temporary must not dangle (the
 // sanitizer build reads freed memory otherwise).
 TEST(StartUpOtherContent, TheFormKeepsAContentSetGivenAsATemporary) {
-    MIV form(testing::makeContent(3, 4));
+    testing::SetForm form(testing::makeContent(3, 4));
     form.Form_Load();
     EXPECT_EQ(form.content().Danni[kRight].entry(3), "R4");
     EXPECT_EQ(form.Slowo[kLeft].items(), (std::vector<std::string>{"Л1", "Л2", "Л3"}));
@@ -121,10 +122,10 @@ TEST(StartUpOtherContent, TheFormKeepsAContentSetGivenAsATemporary) {
 }
 
 TEST(StartUpOtherContent, LayoutNumberThatDoesNotStartWithADigitGivesZero) {
-    MIV_danni content = MIV_danni::builtIn();
+    MIV_danni content = testing::builtInContent();
     content.Danni[kTitleAndLayout] =
         std::vector<std::string>{"Заглавие", "x11250", "120", "", "abc"};
-    MIV form(content);
+    testing::SetForm form(content);
     form.Form_Load();
     EXPECT_EQ(form.form.caption(), "Заглавие");
     EXPECT_EQ(form.form.outerWidth(), 0);
@@ -143,7 +144,7 @@ class WorkingLists : public ::testing::Test {
             list.addItem("x" + std::to_string(i));
         }
     }
-    MIV form;
+    testing::SetForm form;
 };
 
 TEST_F(WorkingLists, OstawashtiShowsTheSmallerCount) {
@@ -181,7 +182,7 @@ TEST_F(WorkingLists, NomeriraiMatchesTextsExactlyAndStopsPastTheContent) {
 }
 
 TEST(MainWindowMenu, ExitEndsTheProgram) {
-    MIV form;
+    testing::SetForm form;
     form.Form_Load();
     testing::RecordingHost host;
     form.setHost(&host);

@@ -1,14 +1,14 @@
-// Checks that hold for whichever content set the build carries (the option MIV_CONTENT_SET): the
-// set keeps the layout's limits, pairing every item with its partner grades 100 %, every raised
-// flag shows its item's lines, and every item shows its own picture or none. CI runs them on the
-// built-in set and on examples/trees.
+// Checks that hold for whichever test the suite plays (the built-in set, or the one MIV_TEST_SET
+// names): the set keeps the layout's limits, pairing every item with its partner grades 100 %,
+// every raised flag shows its item's lines, and every item shows its own picture or none. The
+// quick run plays the built-in set and the packed plants.miv, the test command examples/trees.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
 
-#include "content/content_set_data.h"
+#include "built_in_set.h"
 #include "content/miv_danni.h"
 #include "form_driver.h"
 #include "forms/main/miv.h"
@@ -22,14 +22,14 @@ using testing::formPair;
 using testing::listsInStep;
 
 const MIV_danni& content() {
-    return MIV_danni::builtIn();
+    return testing::builtInContent();
 }
 
 int pairCount() {
     return std::min(content().Danni[kLeft].count(), content().Danni[kRight].count());
 }
 
-TEST(ThisBuildsSet, KeepsTheLimitsOfTheLayout) {
+TEST(PlayedSet, KeepsTheLimitsOfTheLayout) {
     const int left = content().Danni[kLeft].count();
     const int right = content().Danni[kRight].count();
     EXPECT_GE(left, 1);
@@ -56,8 +56,8 @@ TEST(ThisBuildsSet, KeepsTheLimitsOfTheLayout) {
     EXPECT_FALSE(content().Danni[kTitleAndLayout].entry(kTitle).empty());
 }
 
-TEST(ThisBuildsSet, AllPairsRightGivesHundredPerCent) {
-    MIV form;
+TEST(PlayedSet, AllPairsRightGivesHundredPerCent) {
+    testing::SetForm form;
     form.Form_Load();
     for (int n = 1; n <= pairCount(); ++n) {
         formPair(form, n, n);
@@ -68,8 +68,8 @@ TEST(ThisBuildsSet, AllPairsRightGivesHundredPerCent) {
     EXPECT_EQ(form.Ndapis.caption(), "Верни: 100%");
 }
 
-TEST(ThisBuildsSet, EveryRaisedFlagShowsItsItemsLines) {
-    MIV form;
+TEST(PlayedSet, EveryRaisedFlagShowsItsItemsLines) {
+    testing::SetForm form;
     form.Form_Load();
     for (int n = 1; n <= content().Danni[kLeft].count(); ++n) {
         std::string expected = "\r\n\"" + content().Danni[kLeft].entry(n - 1) +
@@ -84,12 +84,13 @@ TEST(ThisBuildsSet, EveryRaisedFlagShowsItsItemsLines) {
     }
 }
 
-TEST(ThisBuildsSet, EveryItemShowsItsOwnPictureOrNone) {
-    MIV form;
+TEST(PlayedSet, EveryItemShowsItsOwnPictureOrNone) {
+    testing::SetForm form;
     form.Form_Load();
     for (int n = 1; n <= content().Danni[kLeft].count(); ++n) {
         form.Smeni_kartinka(n);
-        EXPECT_EQ(form.Grafika[kThumbnail].picture(), content_set::kHasPicture[n] ? n : 0)
+        EXPECT_EQ(form.Grafika[kThumbnail].picture(),
+                  testing::builtInPictures().hasPicture[n] ? n : 0)
             << "item " << n;
     }
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "content_reader/reader.h"
+#include "program/built_in_test.h"
 #include "program/program.h"
 #include "program/refusal_box.h"
 #include "test_files.h"
@@ -109,9 +110,6 @@ TEST_P(OpenedTest, ReadsOnlyThePictureTheFrameShows) {
     ASSERT_GT(shown, 0);
     EXPECT_TRUE(pictures.keeps(shown, 1));
     EXPECT_EQ(pictures.kept(), 1);
-    if (!MIV_BUILT_IN_SET) {
-        GTEST_SKIP() << "the build embeds another set's pictures";
-    }
     const QImage fromTest = pictures.image(shown).convertToFormat(QImage::Format_RGB32);
     const QImage built = QImage(QStringLiteral(":/pictures/%1.jpg").arg(shown), "jpg")
                              .convertToFormat(QImage::Format_RGB32);
@@ -130,9 +128,6 @@ TEST_P(OpenedTest, GivesTheTwiceSizedPictureForADenseScreen) {
     const QImage& fromTest = pictures.image(22, 2.0);
     EXPECT_EQ(fromTest.devicePixelRatio(), 2.0);
     EXPECT_TRUE(pictures.keeps(22, 2));
-    if (!MIV_BUILT_IN_SET) {
-        GTEST_SKIP() << "the build embeds another set's pictures";
-    }
     // The built-in 2x pictures are registered when first asked for, as a dense screen asks.
     const QImage built = QImage(pictures.builtInResource(22, 2.0), "jpg");
     EXPECT_EQ(fromTest.convertToFormat(QImage::Format_RGB32),
@@ -213,6 +208,64 @@ TEST(CutShortPicture, RefusesTheTestWhenFirstShown) {
     EXPECT_EQ(errors.substr(0, errors.find(line) + line.size() + 1),
               refusalHeading(packed.string()) + "\n" + line + "\n");
     EXPECT_NE(line.find("is cut short"), std::string::npos) << line;
+}
+
+// Started without a test, the program plays its built-in test, read from its resources by the
+// same reader and mapped by the same code as plants.miv, the same set packed: both draw the same
+// frame, pixel for pixel, the title, the lists, the instruction and the thumbnail's picture.
+TEST(BuiltInStart, DrawsTheFrameThatPlantsMivDraws) {
+    const auto frame = [](Program& program) {
+        program.mainWindow().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&program.mainWindow()));
+        QApplication::processEvents();
+        return program.mainWindow().grab().toImage();
+    };
+    Program builtIn;
+    const QImage started = frame(builtIn);
+    builtIn.mainWindow().close();
+
+    content_set::OpenOptions options;
+    options.picturesInFull = false;
+    content_set::OpenResult opened =
+        content_set::openTest(MIV_TEST_FILES_DIR "/plants.miv", options);
+    ASSERT_TRUE(opened.test);
+    Program packed(std::make_shared<const content_set::OpenedTest>(std::move(*opened.test)));
+    const QImage played = frame(packed);
+
+    ASSERT_FALSE(started.isNull());
+    EXPECT_EQ(started.size(), played.size());
+    EXPECT_TRUE(started == played);
+    EXPECT_EQ(builtIn.mainWindow().windowTitle(), packed.mainWindow().windowTitle());
+}
+
+// The built-in test as the program reads it from its resources is content/plants as the reader
+// reads the folder: the same set, the same pictures, the same warnings (pictures larger than the
+// picture window shows) and no error.
+TEST(BuiltInStart, ReadsTheSetOfContentPlants) {
+    const std::shared_ptr<const content_set::OpenedTest> builtIn = builtInTest();
+    ASSERT_TRUE(builtIn);
+    EXPECT_EQ(builtIn->contentFile, ":/content.toml");
+    const content_set::OpenResult folder = content_set::openTest(MIV_SOURCE_DIR "/content/plants");
+    ASSERT_TRUE(folder.test);
+    ASSERT_EQ(builtIn->warnings.size(), folder.test->warnings.size());
+    for (std::size_t i = 0; i < builtIn->warnings.size(); ++i) {
+        EXPECT_EQ(builtIn->warnings[i].message, folder.test->warnings[i].message);
+        EXPECT_EQ(builtIn->warnings[i].line, folder.test->warnings[i].line);
+    }
+    const content_set::ContentSet& a = builtIn->set;
+    const content_set::ContentSet& b = folder.test->set;
+    EXPECT_EQ(a.siteAddress + a.title, b.siteAddress + b.title);
+    EXPECT_EQ(a.instruction, b.instruction);
+    EXPECT_EQ(a.left, b.left);
+    EXPECT_EQ(a.right, b.right);
+    ASSERT_EQ(a.itemSlots.size(), b.itemSlots.size());
+    for (std::size_t n = 1; n <= a.itemSlots.size(); ++n) {
+        EXPECT_EQ(a.itemSlots[n - 1].explanation, b.itemSlots[n - 1].explanation) << n;
+        EXPECT_EQ(a.itemSlots[n - 1].picture, b.itemSlots[n - 1].picture) << n;
+        EXPECT_EQ(content_set::readPicture(*builtIn, static_cast<int>(n), 1).bytes,
+                  content_set::readPicture(*folder.test, static_cast<int>(n), 1).bytes)
+            << "picture " << n;
+    }
 }
 
 }  // namespace

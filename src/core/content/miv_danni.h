@@ -28,9 +28,6 @@ struct MIV_danni {
     std::array<ContentList, 4> Danni;
     std::array<ContentList, layout::kItemSlotLists> Otgowor;
     std::string Ukazanie;
-
-    // The content set of this build.
-    static const MIV_danni& builtIn();
 };
 
 // Positions in Danni. Left and right are the two sides of the test; the same numbers index the
@@ -47,8 +44,5 @@ inline constexpr int kRightListLeft = 4;   // Slowo(1)'s left edge
 inline constexpr int kRightListWidth = 5;  // Slowo(1)'s width
 // Otgowor(0) holds the explanation flags (entry n for item n); Otgowor(n) item n's lines.
 inline constexpr int kExplanationFlags = 0;
-
-// The maker's site address: it starts the window titles.
-extern const char* const kSiteAddress;
 
 }  // namespace miv

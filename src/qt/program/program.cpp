@@ -6,19 +6,22 @@
 
 #include "content_reader/reader.h"
 #include "program/application.h"
-#include "program/test_content.h"
+#include "program/built_in_test.h"
+#include "test_content.h"
 
 namespace miv::qt {
 
-Program::Program() {
+Program::Program(TestContent content)
+    : form_(std::move(content.content), std::move(content.pictures)) {}
+
+Program::Program() : Program(BuiltIn{builtInTest()}) {}
+
+Program::Program(const BuiltIn& builtIn) : Program(testContent(builtIn.test->set)) {
     start();
 }
 
 Program::Program(std::shared_ptr<const content_set::OpenedTest> test)
-    : Program(test, testContent(test->set)) {}
-
-Program::Program(std::shared_ptr<const content_set::OpenedTest> test, TestContent content)
-    : form_(std::move(content.content), std::move(content.pictures)) {
+    : Program(testContent(test->set)) {
     pictures_.readFrom(
         [test, refused = refused_](PictureId id, int scale) -> std::optional<QByteArray> {
             content_set::PictureRead read = content_set::readPicture(*test, id, scale);

@@ -12,16 +12,23 @@ struct Diagnostic;
 struct OpenedTest;
 }  // namespace content_set
 
-namespace miv::qt {
-
+namespace miv {
 struct TestContent;
+}  // namespace miv
+
+namespace miv::qt {
 
 // The program as it starts: the running QApplication set up for the forms, the main form loaded
 // and its window built (not yet shown). The application ends when the form says so.
 class Program {
   public:
-    // The built-in test.
+    // The built-in test (built_in_test.h), its pictures drawn from the program's resources:
+    // opened here, or already (the player opens it before the toolkit starts).
     Program();
+    struct BuiltIn {
+        std::shared_ptr<const content_set::OpenedTest> test;
+    };
+    explicit Program(const BuiltIn& builtIn);
     // A test opened at run time (checked already): its content set, and its pictures read from
     // the test when a frame first shows them. Screen readers hear names that fit any test.
     explicit Program(std::shared_ptr<const content_set::OpenedTest> test);
@@ -37,7 +44,7 @@ class Program {
     void onRefusedPicture(std::function<void(const content_set::Diagnostic&)> refused);
 
   private:
-    Program(std::shared_ptr<const content_set::OpenedTest> test, TestContent content);
+    explicit Program(TestContent content);
     void start();
 
     std::shared_ptr<std::function<void(const content_set::Diagnostic&)>> refused_ =

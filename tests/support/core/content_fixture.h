@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "built_in_set.h"
 #include "content/miv_danni.h"
 
 namespace miv::testing {
@@ -10,7 +11,7 @@ namespace miv::testing {
 // Other content for the forms: left texts "Лn", right texts "Rn", items paired by number; the
 // title and layout, flags and lines are those of the built-in set unless changed afterwards.
 inline MIV_danni makeContent(int leftCount, int rightCount) {
-    MIV_danni content = MIV_danni::builtIn();
+    MIV_danni content = testing::builtInContent();
     std::vector<std::string> left;
     std::vector<std::string> right;
     for (int n = 1; n <= leftCount; ++n) {
@@ -26,7 +27,7 @@ inline MIV_danni makeContent(int leftCount, int rightCount) {
 
 // The built-in content with the explanation flag of one item replaced.
 inline MIV_danni withFlag(int item, const std::string& flag) {
-    MIV_danni content = MIV_danni::builtIn();
+    MIV_danni content = testing::builtInContent();
     std::vector<std::string> flags;
     for (int i = 0; i < content.Otgowor[kExplanationFlags].count(); ++i) {
         flags.push_back(content.Otgowor[kExplanationFlags].entry(i));

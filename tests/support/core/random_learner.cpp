@@ -1,4 +1,5 @@
 #include "random_learner.h"
+#include "built_in_set.h"
 
 #include <algorithm>
 #include <map>
@@ -246,7 +247,7 @@ class Learner {
 
     void restart() {
         colourWindowOpened_ = false;
-        form_ = std::make_unique<MIV>(content_);
+        form_ = std::make_unique<SetForm>(content_);
         form_->setHost(&host_);
         if (miswiring_.mainWindow) {
             miswiring_.mainWindow(*form_);
@@ -511,14 +512,14 @@ MIV_danni learnerContent(const std::string& name) {
         return makeContent(30, 30);
     }
     if (name == "blanks") {
-        MIV_danni content = MIV_danni::builtIn();
+        MIV_danni content = testing::builtInContent();
         content.Danni[kLeft] =
             std::vector<std::string>{"Липа ", "Липа", "Мента  ", "Мента", "мента", " Липа"};
         content.Danni[kRight] =
             std::vector<std::string>{"Tilia", "Tilia ", "Mentha", "Mentha ", "mentha", "Tilia  "};
         return content;
     }
-    return MIV_danni::builtIn();
+    return testing::builtInContent();
 }
 
 }  // namespace miv::testing

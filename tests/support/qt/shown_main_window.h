@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "built_in_set.h"
 #include "forms/main/miv.h"
 #include "views/main_window_view.h"
 #include "widgets/picture_store.h"
@@ -21,7 +22,7 @@ struct ShownMainWindow {
     ShownMainWindow(const ShownMainWindow&) = delete;
     ShownMainWindow& operator=(const ShownMainWindow&) = delete;
 
-    MIV form;
+    testing::SetForm form;
     PictureStore pictures;
     std::unique_ptr<MainWindowView> view;
 };

@@ -1,13 +1,15 @@
 // The test reader's public face, the one header its users include: opening a test (a set folder, a
-// bare content.toml, whose folder holds the pictures, or a packed test: a zip archive, told by its
-// content, not its name), the content set it gives, its pictures read on demand, and packing a set
-// into one file. Every failure a user sees is a Diagnostic: the file, the place and the message.
-// The one reader of content sets: the build's content set tool and the program both read through
-// it, so a set gets the same verdict and the same messages wherever it is read. A content set is
+// bare content.toml, whose folder holds the pictures, a packed test: a zip archive, told by its
+// content, not its name, or the program's built-in test held in memory), the content set it gives,
+// its pictures read on demand, and packing a set into one file. Every failure a user sees is a
+// Diagnostic: the file, the place and the message. The one reader of content sets: the program's
+// start, its teacher's commands and the build's tools all read through it, so a set gets the same
+// verdict and the same messages wherever it is read. A content set is
 // checked against the limits of the program's layout (layout_limits.h).
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,15 +38,6 @@ struct Slot {
     Position pictureWhere;
 };
 
-// The program a build of the set makes. Optional in a test opened at run time (all empty then).
-struct ProgramIdentity {
-    std::string name;       // the executable, the windows' class
-    std::string package;    // the Debian package
-    std::string desktopId;  // the installed desktop entry's and the metainfo's id
-    std::string caption;    // the desktop entry's name
-    std::string captionBg;  // the desktop entry's Bulgarian name
-};
-
 struct Layout {
     int width = 11250;
     int leftListLeft = 120;
@@ -57,7 +50,6 @@ struct ContentSet {
     std::string siteAddress;
     std::string title;
     std::vector<std::string> instruction;  // lines, each ended by CR LF in the program
-    ProgramIdentity program;
     Layout layout;
     std::vector<std::string> left;   // Danni(0)
     std::vector<std::string> right;  // Danni(1)
@@ -105,14 +97,6 @@ struct OpenResult {
     std::vector<Diagnostic> problems;
 };
 
-// A value of [program] that a build cannot give this set: KEY ("name", "package" or
-// "desktop_id") = VALUE is taken by WHOM ("a folder of the build", "the built-in test").
-struct TakenName {
-    std::string key;
-    std::string value;
-    std::string whom;
-};
-
 // How much of a picture the opening reads when it does not read the pictures in full: a baseline
 // JPEG's header (its tables and frame, 600 bytes for the built-in set's pictures) fits, unless it
 // carries metadata (EXIF, a colour profile); such a picture is read whole at the opening, as every
@@ -120,9 +104,6 @@ struct TakenName {
 inline constexpr std::size_t kPictureHeaderBytes = 1024;
 
 struct OpenOptions {
-    // The build tool needs the [program] table; a test opened at run time may leave it out.
-    bool requireProgram = false;
-    std::vector<TakenName> taken;
     // Every picture read and checked whole, as --check and --pack need. Off (the player), a
     // picture is read only as far as its header and checked for all but the end of its data:
     // readPicture checks the whole when the picture is first shown.
@@ -134,6 +115,15 @@ struct OpenOptions {
 // or the file's text ends it. Never throws on bad input and never waits: no FIFO or device is
 // read.
 OpenResult openTest(const std::string& path, const OpenOptions& options = {});
+
+// The bytes of the member NAME ("pictures/1.jpg") of a test held in memory, or nullopt when it has
+// none. The bytes live as long as the program (compiled in).
+using HeldMembers = std::function<std::optional<std::string_view>(const std::string& name)>;
+
+// Reads and checks, as openTest, the test whose members MEMBERS holds in memory (the program's
+// built-in test, compiled in); messages name its members SHOWN_PLACE/NAME.
+OpenResult openHeldTest(const std::string& shownPlace, HeldMembers members,
+                        const OpenOptions& options = {});
 
 // A picture read again: its bytes; or none, and when its file could not be read or failed the
 // checks, the error the opening would have given for it, at the place content.toml names the

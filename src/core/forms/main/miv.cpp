@@ -8,19 +8,8 @@
 
 namespace miv {
 
-MIV::MIV() : MIV(nullptr, nullptr) {}
-
-MIV::MIV(MIV_danni content) : MIV(std::make_unique<const MIV_danni>(std::move(content)), nullptr) {}
-
 MIV::MIV(MIV_danni content, PictureSet pictures)
-    : MIV(std::make_unique<const MIV_danni>(std::move(content)),
-          std::make_unique<const PictureSet>(std::move(pictures))) {}
-
-MIV::MIV(std::unique_ptr<const MIV_danni> ownContent, std::unique_ptr<const PictureSet> ownPictures)
-    : ownContent_(std::move(ownContent)),
-      content_(ownContent_ ? *ownContent_ : MIV_danni::builtIn()),
-      ownPictures_(std::move(ownPictures)),
-      pictures_(ownPictures_ ? *ownPictures_ : PictureSet::builtIn()) {
+    : content_(std::move(content)), pictures_(std::move(pictures)) {
     designControls();
     bindHandlers();
 }

@@ -41,10 +41,8 @@ inline constexpr int kCorrectCount = 0;      // Nastroiki's one entry: the corre
 // position for position beside the visible lists (see working_lists.cpp).
 class MIV : public ColourWindowHost {
   public:
-    // Over the content set of this build, or over another one, which the form keeps; another
-    // content set may bring its own picture set (without one the built-in set's is used).
-    MIV();
-    explicit MIV(MIV_danni content);
+    // Over a test's content set and its picture set, which the form keeps (the program maps both
+    // from the test it opened, the built-in one or a file: src/test_content).
     MIV(MIV_danni content, PictureSet pictures);
     ~MIV();
     MIV(const MIV&) = delete;
@@ -119,12 +117,8 @@ class MIV : public ColourWindowHost {
     MIV_Graphika& ensurePictureWindow();
     void reviewSelectedPair();
 
-    MIV(std::unique_ptr<const MIV_danni> ownContent, std::unique_ptr<const PictureSet> ownPictures);
-
-    std::unique_ptr<const MIV_danni> ownContent_;  // another set than the built-in one, or none
-    const MIV_danni& content_;
-    std::unique_ptr<const PictureSet> ownPictures_;  // another picture set, or none
-    const PictureSet& pictures_;
+    const MIV_danni content_;
+    const PictureSet pictures_;
     MainFormHost noHost_;
     MainFormHost* host_ = &noHost_;
     std::unique_ptr<MIV_Graphika> graphika_;

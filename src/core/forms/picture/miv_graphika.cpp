@@ -2,17 +2,7 @@
 
 #include <string>
 
-#include "content/content_set_data.h"
-#include "content/miv_danni.h"
-
 namespace miv {
-
-const PictureSet& PictureSet::builtIn() {
-    static const PictureSet pictures{kSiteAddress, content_set::kHasPicture};
-    return pictures;
-}
-
-MIV_Graphika::MIV_Graphika() : MIV_Graphika(PictureSet::builtIn()) {}
 
 MIV_Graphika::MIV_Graphika(const PictureSet& pictures) {
     window.setCaption(pictures.siteAddress + " - MIV picture");

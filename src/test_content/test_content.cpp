@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program/test_content.h"
+#include "test_content.h"
 
 #include <string>
 #include <vector>
 
 #include "layout_limits.h"
 
-namespace miv::qt {
+namespace miv {
 
 TestContent testContent(const content_set::ContentSet& set) {
     TestContent test;
@@ -22,7 +22,8 @@ TestContent testContent(const content_set::ContentSet& set) {
     // Otgowor(0): its caption and one flag a number up to 41, "1" for an explained item.
     std::vector<std::string> flags{"Ima li obqsneniq"};
     for (int n = 1; n <= layout::kExplanationFlagCount; ++n) {
-        const bool raised = n <= static_cast<int>(set.itemSlots.size()) && set.itemSlots[n - 1].explained;
+        const bool raised =
+            n <= static_cast<int>(set.itemSlots.size()) && set.itemSlots[n - 1].explained;
         flags.push_back(raised ? "1" : "0");
     }
     content.Otgowor[kExplanationFlags] = flags;
@@ -38,4 +39,4 @@ TestContent testContent(const content_set::ContentSet& set) {
     return test;
 }
 
-}  // namespace miv::qt
+}  // namespace miv
