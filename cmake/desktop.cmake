@@ -8,24 +8,28 @@ set(MIV_HOMEPAGE "https://github.com/miv-bilki/miv")
 
 # Debian's hardening for the program as released (the option HARDENING).
 if(HARDENING)
-    foreach(target miv_core miv_qt miv miv_player)
+    foreach(target miv_core miv_qt miv miv_player miv_zip_archive_code)
         # -U first: some compilers (Ubuntu's) already define it, and a redefinition warns.
         target_compile_options(${target} PRIVATE -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2
                                                  -fstack-protector-strong)
     endforeach()
     target_link_options(miv PRIVATE -Wl,-z,relro,-z,now)
     target_link_options(miv_player PRIVATE -Wl,-z,relro,-z,now)
+    target_link_options(miv_zip_archive PRIVATE -Wl,-z,relro,-z,now)
 endif()
 
 include(GNUInstallDirs)
 install(TARGETS miv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS miv_player RUNTIME DESTINATION ${MIV_PLAYER_INSTALL_DIR})
+# The archive module, a private library: the programs find it relative to their own folder.
+install(TARGETS miv_zip_archive LIBRARY DESTINATION ${MIV_MODULE_INSTALL_DIR})
 # A stripping install (`cmake --install --strip`, CPack) also drops the compilers' version
 # strings, which strip keeps and the program never reads.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         foreach(file \"${CMAKE_INSTALL_BINDIR}/${MIV_PROGRAM}\"
-                     \"${MIV_PLAYER_INSTALL_DIR}/${MIV_PLAYER_FILE}\")
+                     \"${MIV_PLAYER_INSTALL_DIR}/${MIV_PLAYER_FILE}\"
+                     \"${MIV_MODULE_INSTALL_DIR}/zip_archive.so\")
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\"
                 RESULT_VARIABLE result)
@@ -108,8 +112,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    # libzip reads test files; the program loads it on first use, so dpkg-shlibdeps cannot see it.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, libzip4")
+    # libzip's comes from the archive module, which dpkg-shlibdeps reads like the programs.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins, fonts-liberation2, libzip4")

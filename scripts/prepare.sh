@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 usage="Usage: scripts/prepare.sh [--tests] BUILD_DIR [cmake arguments...] [--target TARGET]"
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation2
-    # The test reader: libzip for packed tests, ICU for the texts' normal form.
+    # The archive module: libzip for packed tests; the test reader: ICU for the texts' normal form.
     libzip-dev libicu-dev
     # msgfmt compiles the messages' Bulgarian catalogue (po/).
     gettext

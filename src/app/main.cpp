@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "archive_folder.h"
 #include "command_line.h"
 #include "player_launch.h"
 #include "teacher_commands.h"
@@ -43,9 +44,17 @@ int main(int argc, char* argv[]) {
             std::fputs(texts.usageError(line).c_str(), stderr);
             return 2;
         case CommandLine::Action::Check:
+            miv::app::nameArchiveModuleFolder();
             return miv::app::checkTests(line.tests, texts);
         case CommandLine::Action::Pack:
+            miv::app::nameArchiveModuleFolder();
             return miv::app::packFolder(line.tests.front(), line.output, texts);
+        case CommandLine::Action::Import:
+        case CommandLine::Action::Export:
+            // Qt reads the XML and the pictures: the player does the work.
+            return miv::app::runInPlayer(
+                startedAs, {line.action == CommandLine::Action::Import ? "--import" : "--export",
+                            line.tests.front(), line.output});
         case CommandLine::Action::Run:
             break;
     }

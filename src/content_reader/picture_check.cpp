@@ -1,4 +1,4 @@
-#include "picture_check.h"
+#include "content_reader/picture_check.h"
 
 #include "content_reader/reader.h"
 #include "i18n.h"

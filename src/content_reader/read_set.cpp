@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "content_reader/picture_check.h"
 #include "i18n.h"
 #include "layout_limits.h"
-#include "picture_check.h"
 #include "reader_limits.h"
 #include "text_checks.h"
 #include "toml_subset.h"

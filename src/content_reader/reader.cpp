@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "content_reader/picture_check.h"
 #include "i18n.h"
-#include "picture_check.h"
 #include "problem_list.h"
 #include "read_set.h"
 #include "reader_limits.h"

@@ -185,7 +185,48 @@ std::vector<ArgumentCase> argumentCases() {
          2,
          "",
          "miv: one test at a time: extra operand 'b'\n"},
-        {"OutputWithoutPack", {"-o", "x.miv", trees}, "", 2, "", "miv: -o goes with --pack only\n"},
+        {"OutputWithoutPack",
+         {"-o", "x.miv", trees},
+         "",
+         2,
+         "",
+         "miv: -o goes with --pack, --import or --export only\n"},
+        {"ImportWithoutFile",
+         {"--import"},
+         "",
+         2,
+         "",
+         "miv: --import needs a Moodle XML or GIFT file\n"},
+        {"ImportWithoutOutput",
+         {"--import", "bank.xml"},
+         "",
+         2,
+         "",
+         "miv: --import needs -o and where to write\n"},
+        {"ImportWithoutOutputBulgarian",
+         {"--import", "bank.xml"},
+         "LANG=bg_BG.UTF-8",
+         2,
+         "",
+         "miv: --import изисква -o и къде да се запише\n"},
+        {"ExportWithoutTest",
+         {"--export", "-o", "t.xml"},
+         "",
+         2,
+         "",
+         "miv: --export needs a test\n"},
+        {"ExportTwoTests",
+         {"--export", "a", "b", "-o", "t.xml"},
+         "",
+         2,
+         "",
+         "miv: one test at a time: extra operand 'b'\n"},
+        {"ExportAndImport",
+         {"--export", trees, "--import", "x.xml"},
+         "",
+         2,
+         "",
+         "miv: '--import' cannot be combined with the other action\n"},
         {"OutputWithoutValue",
          {"--pack", trees, "-o"},
          "",
@@ -611,10 +652,36 @@ TEST_F(Packing, EndedWhileWritingLeavesTheEarlierFileAndNoTemporary) {
     EXPECT_EQ(snapshot(work), before);
 }
 
+// A test exported to Moodle XML and to GIFT and imported again through the program is a sound test
+// of the same pairs; the player does the work, and its words follow the locale too.
+TEST_F(Packing, ExportedTestsImportBackAsSoundTests) {
+    for (const std::string file : {"trees.xml", "trees.gift"}) {
+        SCOPED_TRACE(file);
+        const ProgramRun exported =
+            runProgram({"--export", (work / "trees").string(), "-o", (work / file).string()});
+        EXPECT_EQ(exported.status, 0) << exported.out << exported.err;
+        EXPECT_NE(exported.out.find(": written (pairs: 12, pictures: 0)"), std::string::npos)
+            << exported.out;
+        const fs::path folder = work / ("from-" + file);
+        const ProgramRun imported = runProgram(
+            {"--import", (work / file).string(), "-o", folder.string()}, "LANG=bg_BG.UTF-8");
+        EXPECT_EQ(imported.status, 0) << imported.out << imported.err;
+        EXPECT_NE(imported.out.find(": записан (двойки: 12, картини: 0)"), std::string::npos)
+            << imported.out;
+        const ProgramRun check =
+            runProgram({"--check", (folder / "MIV-по-Биология-дървета-в-България").string()});
+        EXPECT_EQ(check.status, 0) << check.out << check.err;
+    }
+    // Into a folder that already holds the test, nothing is written and the refusal says so.
+    const ProgramRun again = runProgram(
+        {"--import", (work / "trees.xml").string(), "-o", (work / "from-trees.xml").string()});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.out.find("is not empty"), std::string::npos) << again.out;
+}
+
 // The libraries each of the program's two executables loads when it starts: the launcher, which
-// checks and packs tests, none of Qt's; the player Qt's; neither libzip, loaded when a packed
-// test is read.
-// A libzip function the reader comes to call that libzip_on_demand.cpp misses brings libzip back.
+// checks and packs tests, none of Qt's; the player Qt's; neither libzip, which comes with the
+// archive module, loaded when a packed test is read or a test is packed.
 TEST(StartUp, LoadsQtOnlyForThePlayerAndLibzipOnlyWhenAsked) {
     const auto neededLibraries = [](const std::string& file) {
         const fs::path listing = fs::path(MIV_WORK_DIR) / "needed.txt";
@@ -629,6 +696,28 @@ TEST(StartUp, LoadsQtOnlyForThePlayerAndLibzipOnlyWhenAsked) {
     const std::string player = neededLibraries(MIV_PLAYER);
     EXPECT_NE(player.find("libQt6Widgets"), std::string::npos) << player;
     EXPECT_EQ(player.find("libzip"), std::string::npos) << player;
+}
+
+// What the launcher maps (the dynamic loader's account, LD_DEBUG=files): the archive module and
+// libzip for a packed test and for a pack, neither for a folder.
+TEST(StartUp, MapsTheArchiveModuleOnlyForPackedTestsAndPacking) {
+    const std::string packed = (caseFolder() / "trees.miv").string();
+    const struct {
+        std::vector<std::string> arguments;
+        bool mapped;
+    } cases[] = {
+        {{"--check", kSource + "/examples/trees"}, false},
+        {{"--pack", kSource + "/examples/trees", "-o", packed}, true},
+        {{"--check", packed}, true},
+    };
+    for (const auto& run : cases) {
+        const ProgramRun check = runProgram(run.arguments, "LD_DEBUG=files");
+        EXPECT_EQ(check.status, 0) << run.arguments.front() << check.err;
+        EXPECT_EQ(check.err.find("/zip_archive.so") != std::string::npos, run.mapped)
+            << run.arguments.front() << " " << run.arguments[1];
+        EXPECT_EQ(check.err.find("libzip.so") != std::string::npos, run.mapped)
+            << run.arguments.front() << " " << run.arguments[1];
+    }
 }
 
 }  // namespace

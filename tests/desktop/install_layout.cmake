@@ -1,9 +1,11 @@
-# Installs a build tree into an empty prefix and checks that exactly the program (its launcher
-# and its player), its desktop entry, its icons, the test file's media type and icon, its
-# AppStream metainfo, its manual pages, its Bulgarian message catalogue and its copyright and
-# changelog land there, at the places desktops, gettext and Debian look for them, and that each
-# theme icon has the size its folder names.
-# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P install_layout.cmake
+# Installs a build tree into an empty prefix and checks that exactly the program (its launcher,
+# its player and the module that reads packed tests), its desktop entry, its icons, the test
+# file's media type and icon, its AppStream metainfo, its manual pages, its Bulgarian message
+# catalogue and its copyright and changelog land there, at the places desktops, gettext and Debian look for them, and that each
+# theme icon has the size its folder names; and that the installed program checks a packed test
+# with its own module, found relative to its own folder.
+# Usage: cmake -DBUILD_DIR=... -DLIBEXECDIR=... -DMODULE_DIR=... -DPACKED_TEST=... -DPREFIX=...
+#        -P install_layout.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -15,6 +17,7 @@ set(icon_sizes 16 22 24 32 48 64 128 256)
 set(expected
     bin/miv
     ${LIBEXECDIR}/miv/miv-player
+    ${MODULE_DIR}/zip_archive.so
     share/applications/io.github.miv_bilki.miv.desktop
     share/doc/miv-bilki/changelog.gz
     share/doc/miv-bilki/copyright)
@@ -67,4 +70,19 @@ foreach(doc share/man/man1/miv.1.gz share/man/bg/man1/miv.1.gz share/doc/miv-bil
         message(FATAL_ERROR "${doc} is not gzip -n output (header ${header})")
     endif()
 endforeach()
+# The installed launcher, away from the build tree, reads a packed test: the module it loads is
+# the installed one (the build tree's lies beside the build's programs only).
+execute_process(COMMAND "${PREFIX}/bin/miv" --check "${PACKED_TEST}" RESULT_VARIABLE result
+                OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR
+            "the installed miv --check ${PACKED_TEST} failed (exit ${result}):\n${output}")
+endif()
+file(REMOVE "${PREFIX}/${MODULE_DIR}/zip_archive.so")
+execute_process(COMMAND "${PREFIX}/bin/miv" --check "${PACKED_TEST}" RESULT_VARIABLE result
+                OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 1 OR NOT output MATCHES "the part of the program that unpacks them")
+    message(FATAL_ERROR "without its module, the installed miv --check ${PACKED_TEST} gave "
+                        "(exit ${result}):\n${output}")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")

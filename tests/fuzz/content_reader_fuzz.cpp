@@ -10,10 +10,18 @@
 #include <fstream>
 #include <string>
 
+#include "content_reader/archive_module.h"
 #include "content_reader/reader.h"
 #include "layout_limits.h"
 
 namespace {
+
+// The archive module's code is linked in, so that its coverage guides the fuzzing too; nothing is
+// loaded.
+const bool archivesLinked = [] {
+    content_set::useArchiveModule(*miv_archive_module(content_set::kArchiveInterfaceVersion));
+    return true;
+}();
 
 namespace fs = std::filesystem;
 

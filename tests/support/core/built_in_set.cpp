@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content_reader/archive_module.h"
 #include "content_reader/reader.h"
 
 namespace miv::testing {
@@ -22,6 +23,8 @@ const ReadSet& readSet() {
         // The pictures as far as their headers, as the player reads them: each case is a process.
         content_set::OpenOptions options;
         options.picturesInFull = false;
+        // A packed test is unpacked by the archive module, at the build tree's top.
+        content_set::setArchiveModuleFolder(MIV_BUILD_TOP);
         content_set::OpenResult opened = content_set::openTest(path, options);
         if (!opened.test) {
             for (const content_set::Diagnostic& problem : opened.problems) {
