@@ -12,8 +12,8 @@
 #include <map>
 #include <set>
 
+#include "content_reader/output_file.h"
 #include "i18n.h"
-#include "output_file.h"
 
 namespace miv::results {
 

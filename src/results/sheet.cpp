@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "collect.h"
+#include "content_reader/output_file.h"
 #include "i18n.h"
-#include "output_file.h"
 
 namespace miv::results {
 

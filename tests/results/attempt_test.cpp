@@ -20,8 +20,8 @@
 
 #include "attempt.h"
 #include "collect.h"
+#include "content_reader/reader.h"
 #include "program/program.h"
-#include "reader.h"
 #include "record.h"
 
 namespace miv::results {
