@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the test reader's fuzz target (libFuzzer with clang-14, AddressSanitizer and
-# UndefinedBehaviorSanitizer; tests/fuzz) in build-fuzz and runs it for SECONDS (default 60) on
-# the seed corpus, the regression inputs of tests/fuzz/regressions and the corpus it grew before.
+# Builds the fuzz targets (libFuzzer with clang-14, AddressSanitizer and UndefinedBehaviorSanitizer;
+# tests/fuzz) in build-fuzz and runs each for SECONDS (default 60): the test reader on the seed
+# corpus, the regression inputs of tests/fuzz/regressions and the corpus it grew before, then the
+# GIFT and the Moodle XML readers on tests/fuzz/exchange_seeds and their own grown corpora.
 # An input that fails is written to build-fuzz/fuzz-artifacts/ and the script fails; copy it into
 # tests/fuzz/regressions/ with the mend. For hours: scripts/fuzz.sh 7200
 set -euo pipefail
@@ -10,8 +11,14 @@ seconds=${1:-60}
 build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DFUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target content_reader_fuzz
-mkdir -p "$build/fuzz-corpus" "$build/fuzz-artifacts"
+cmake --build "$build" --parallel "$(nproc)" --target content_reader_fuzz gift_fuzz moodle_xml_fuzz
+mkdir -p "$build/fuzz-corpus" "$build/fuzz-artifacts" "$build/gift-corpus" "$build/xml-corpus"
 "$build/tests/fuzz/content_reader_fuzz" -max_len=100000 -timeout=10 -rss_limit_mb=2048 \
     -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/" \
     "$build/fuzz-corpus" "$build/tests/fuzz/seeds" "$root/tests/fuzz/regressions"
+for target in gift xml; do
+    name=$([ "$target" = gift ] && echo gift_fuzz || echo moodle_xml_fuzz)
+    "$build/tests/fuzz/$name" -max_len=200000 -timeout=10 -rss_limit_mb=2048 \
+        -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/" \
+        "$build/$target-corpus" "$root/tests/fuzz/exchange_seeds/$target"
+done

@@ -15,9 +15,11 @@ struct LongOption {
     const char* name;
     bool takesValue;
 };
-constexpr std::array<LongOption, 5> kLongOptions{{
+constexpr std::array<LongOption, 7> kLongOptions{{
     {"check", false},
     {"pack", false},
+    {"import", false},
+    {"export", false},
     {"output", true},
     {"help", false},
     {"version", false},
@@ -124,6 +126,10 @@ class Reader {
                 action(Action::Check, canonical);
             } else if (canonical == "--pack") {
                 action(Action::Pack, canonical);
+            } else if (canonical == "--import") {
+                action(Action::Import, canonical);
+            } else if (canonical == "--export") {
+                action(Action::Export, canonical);
             } else if (canonical == "--help") {
                 action(Action::Help, canonical);
             } else {
@@ -197,6 +203,19 @@ class Reader {
                     fail(Problem::NoFolderToPack, "");
                 } else if (tests.size() > 1) {
                     fail(Problem::SecondTest, tests[1]);
+                }
+                break;
+            case Action::Import:
+            case Action::Export:
+                if (tests.empty()) {
+                    fail(result_.action == Action::Import ? Problem::NoFileToImport
+                                                          : Problem::NoTestToExport,
+                         "");
+                } else if (tests.size() > 1) {
+                    fail(Problem::SecondTest, tests[1]);
+                } else if (!outputGiven_) {
+                    fail(Problem::NoOutput,
+                         result_.action == Action::Import ? "--import" : "--export");
                 }
                 break;
             default:

@@ -14,6 +14,8 @@ struct CommandLine {
         Run,      // miv [TEST]: the built-in test, or TEST
         Check,    // miv --check TEST...
         Pack,     // miv --pack FOLDER [-o FILE]
+        Import,   // miv --import FILE -o FOLDER (run by the player: it needs Qt)
+        Export,   // miv --export TEST -o FILE (run by the player)
         Help,     // --help
         Version,  // --version
         Usage,    // a wrong command line: `problem` says what is wrong
@@ -28,11 +30,16 @@ struct CommandLine {
         SecondTest,         // subject: the second test
         NoTestToCheck,      // --check without a test
         NoFolderToPack,     // --pack without a folder
-        OutputWithoutPack,  // -o without --pack
+        OutputWithoutPack,  // -o without --pack, --import or --export
+        NoFileToImport,     // --import without a file
+        NoTestToExport,     // --export without a test
+        NoOutput,           // --import or --export without -o; subject: the action
     };
     Action action = Action::Run;
-    std::vector<std::string> tests;  // Run: none or one; Check: one or more; Pack: the folder
-    std::string output;              // Pack: -o FILE, or empty for FOLDERNAME.miv beside it
+    // Run: none or one; Check: one or more; Pack: the folder; Import: the file; Export: the test
+    std::vector<std::string> tests;
+    // Pack: -o FILE, or empty for FOLDERNAME.miv beside it; Import: the folder; Export: the file
+    std::string output;
     std::vector<std::string> toolkitArguments;  // the Qt options, for QApplication
     Problem problem = Problem::None;            // Usage: what is wrong
     std::string subject;                        // ... and about which argument

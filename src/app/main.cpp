@@ -49,6 +49,12 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Pack:
             miv::app::nameArchiveModuleFolder();
             return miv::app::packFolder(line.tests.front(), line.output, texts);
+        case CommandLine::Action::Import:
+        case CommandLine::Action::Export:
+            // Qt reads the XML and the pictures: the player does the work.
+            return miv::app::runInPlayer(
+                startedAs, {line.action == CommandLine::Action::Import ? "--import" : "--export",
+                            line.tests.front(), line.output});
         case CommandLine::Action::Run:
             break;
     }

@@ -39,15 +39,21 @@ std::string playerPath() {
 
 int startPlayer(const char* programName, const std::string& test,
                 const std::vector<std::string>& toolkitArguments) {
-    const std::string player = playerPath();
-    // The player keeps the name the program was started by: the toolkit names the application
-    // after it.
-    std::vector<std::string> words{programName};
+    std::vector<std::string> words;
     if (!test.empty()) {
         words.push_back("--test");
         words.push_back(test);
     }
     words.insert(words.end(), toolkitArguments.begin(), toolkitArguments.end());
+    return runInPlayer(programName, words);
+}
+
+int runInPlayer(const char* programName, const std::vector<std::string>& playerWords) {
+    const std::string player = playerPath();
+    // The player keeps the name the program was started by: the toolkit names the application
+    // after it.
+    std::vector<std::string> words{programName};
+    words.insert(words.end(), playerWords.begin(), playerWords.end());
     std::vector<char*> arguments;
     for (std::string& word : words) {
         arguments.push_back(word.data());

@@ -13,4 +13,8 @@ namespace miv::app {
 int startPlayer(const char* programName, const std::string& test,
                 const std::vector<std::string>& toolkitArguments);
 
+// Replaces this process with the player for a teacher's command that needs Qt (--import,
+// --export): WORDS are the player's arguments after its name. Returns only on failure: 1.
+int runInPlayer(const char* programName, const std::vector<std::string>& words);
+
 }  // namespace miv::app

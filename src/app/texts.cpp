@@ -24,6 +24,14 @@ std::string Texts::help() const {
               "  -h, --help             show this help and exit\n"
               "      --version          show the version and exit\n") +
            "\n" +
+           tr("Tests to and from Moodle:\n"
+              "      --import FILE -o FOLDER\n"
+              "                         turn each matching question of the Moodle XML (.xml) or\n"
+              "                           GIFT (.gift) file FILE into a test folder in FOLDER\n"
+              "      --export TEST -o FILE\n"
+              "                         write TEST as one Moodle matching question: FILE.xml\n"
+              "                           (Moodle XML, with the pictures) or FILE.gift (GIFT)\n") +
+           "\n" +
            tr("The standard options of the Qt toolkit (for example -platform NAME) are\n"
               "accepted too.\n") +
            "\n" +
@@ -75,7 +83,16 @@ std::string Texts::usageError(const CommandLine& line) const {
             what = tr("--pack needs a test folder");
             break;
         case Problem::OutputWithoutPack:
-            what = tr("-o goes with --pack only");
+            what = tr("-o goes with --pack, --import or --export only");
+            break;
+        case Problem::NoFileToImport:
+            what = tr("--import needs a Moodle XML or GIFT file");
+            break;
+        case Problem::NoTestToExport:
+            what = tr("--export needs a test");
+            break;
+        case Problem::NoOutput:
+            what = tr("{1} needs -o and where to write", {s});
             break;
         case Problem::None:
             break;

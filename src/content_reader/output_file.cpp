@@ -98,58 +98,97 @@ std::string notAFile(const struct stat& entry, const std::string& out, const std
 
 }  // namespace
 
+namespace {
+
+// Where an output path leads, before the command's own rules: the file it names once links are
+// followed, or why it names none.
+enum class Fault { none, danglingLink, unreachable, namesFolder, noFolder, parentNotFolder };
+struct Located {
+    std::string path;  // links and ".." followed
+    bool exists = false;
+    struct stat entry {};  // what PATH is, when it exists
+    Fault fault = Fault::none;
+    std::string parent;  // the folder as given, for noFolder and parentNotFolder
+};
+
+Located locate(const std::string& out) {
+    Located located;
+    located.exists = !out.empty() && ::lstat(out.c_str(), &located.entry) == 0;
+    if (located.exists) {
+        // What it is once links are followed: a link names the file it leads to.
+        const bool link = S_ISLNK(located.entry.st_mode);
+        const std::optional<std::string> real = realPath(out);
+        if (!real || ::stat(real->c_str(), &located.entry) != 0) {
+            located.fault = link ? Fault::danglingLink : Fault::unreachable;
+        } else {
+            located.path = *real;
+        }
+        return located;
+    }
+    const fs::path given(out);
+    const std::string name = given.filename().string();
+    if (name.empty() || name == "." || name == "..") {
+        located.fault = Fault::namesFolder;
+        return located;
+    }
+    located.parent = given.parent_path().empty() ? "." : given.parent_path().string();
+    struct stat folderEntry {};
+    if (::stat(located.parent.c_str(), &folderEntry) != 0) {
+        located.fault = Fault::noFolder;
+    } else if (!S_ISDIR(folderEntry.st_mode)) {
+        located.fault = Fault::parentNotFolder;
+    } else {
+        const std::string realParent = realPath(located.parent).value_or(located.parent);
+        located.path = realParent + (realParent.back() == '/' ? "" : "/") + name;
+    }
+    return located;
+}
+
+}  // namespace
+
 OutputTarget checkOutput(const std::string& out, const std::string& folder) {
     const std::string realFolder = realPath(folder).value_or(folder);
     const std::string instead = besideTheFolder(folder, realFolder);
     const std::string folderName = fs::path(realFolder).filename().string();
     OutputTarget target;
-
-    struct stat entry {};
-    const bool exists = !out.empty() && ::lstat(out.c_str(), &entry) == 0;
-    if (exists) {
-        // What it is once links are followed: a link names the file it leads to.
-        const bool link = S_ISLNK(entry.st_mode);
-        const std::optional<std::string> real = realPath(out);
-        if (!real || ::stat(real->c_str(), &entry) != 0) {
+    const Located located = locate(out);
+    const bool exists = located.exists;
+    const struct stat& entry = located.entry;
+    switch (located.fault) {
+        case Fault::danglingLink:
             target.refusal =
-                link ? tr("this is a link that leads to no file; remove the link or give "
-                          "another file name, for example {1}",
-                          {quoted(instead)})
-                     : tr("this cannot be reached (a folder on its way cannot be read); give "
-                          "the name of a file in a folder of yours, for example {1}",
-                          {quoted(instead)});
+                tr("this is a link that leads to no file; remove the link or give "
+                   "another file name, for example {1}",
+                   {quoted(instead)});
             return target;
-        }
-        target.path = *real;
-    } else {
-        const fs::path given(out);
-        const std::string name = given.filename().string();
-        if (name.empty() || name == "." || name == "..") {
+        case Fault::unreachable:
+            target.refusal =
+                tr("this cannot be reached (a folder on its way cannot be read); give "
+                   "the name of a file in a folder of yours, for example {1}",
+                   {quoted(instead)});
+            return target;
+        case Fault::namesFolder:
             target.refusal =
                 tr("this names a folder, not a file; give the name of the file to "
                    "write, for example {1}",
                    {quoted(instead)});
             return target;
-        }
-        const std::string parent = given.parent_path().empty() ? "." : given.parent_path().string();
-        struct stat folderEntry {};
-        if (::stat(parent.c_str(), &folderEntry) != 0) {
+        case Fault::noFolder:
             target.refusal =
                 tr("the folder {1} does not exist; create it first, or write the "
                    "test file into a folder that exists, for example to {2}",
-                   {quoted(parent), quoted(instead)});
+                   {quoted(located.parent), quoted(instead)});
             return target;
-        }
-        if (!S_ISDIR(folderEntry.st_mode)) {
+        case Fault::parentNotFolder:
             target.refusal =
                 tr("{1} is not a folder; write the test file into a folder, for "
                    "example to {2}",
-                   {quoted(parent), quoted(instead)});
+                   {quoted(located.parent), quoted(instead)});
             return target;
-        }
-        const std::string realParent = realPath(parent).value_or(parent);
-        target.path = realParent + (realParent.back() == '/' ? "" : "/") + name;
+        case Fault::none:
+            break;
     }
+    target.path = located.path;
 
     // Packing into the test's own folder would destroy the test's files or take the packed test
     // into the folder's next packing.
@@ -290,14 +329,100 @@ bool writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
+namespace {
+
+// What writeWhole says, for a test file or for any file.
+struct WriteWords {
+    bool testFile = true;
+};
+
+std::string writeWholeWith(const std::string& path, const std::string& bytes, WriteWords words);
+
+}  // namespace
+
 std::string writeWhole(const std::string& path, const std::string& bytes) {
+    return writeWholeWith(path, bytes, WriteWords{true});
+}
+
+OutputTarget checkOutputFile(const std::string& out, const std::vector<std::string>& inputs) {
+    OutputTarget target;
+    const Located located = locate(out);
+    switch (located.fault) {
+        case Fault::danglingLink:
+            target.refusal =
+                tr("this is a link that leads to no file; remove the link or give "
+                   "another file name");
+            return target;
+        case Fault::unreachable:
+            target.refusal =
+                tr("this cannot be reached (a folder on its way cannot be read); give "
+                   "the name of a file in a folder of yours");
+            return target;
+        case Fault::namesFolder:
+            target.refusal =
+                tr("this names a folder, not a file; give the name of the file to "
+                   "write");
+            return target;
+        case Fault::noFolder:
+        case Fault::parentNotFolder:
+            target.refusal =
+                tr("the folder {1} does not exist; create it first, or write the file "
+                   "into a folder that exists",
+                   {quoted(located.parent)});
+            return target;
+        case Fault::none:
+            break;
+    }
+    target.path = located.path;
+    const bool exists = located.exists;
+    const struct stat& entry = located.entry;
+    for (const std::string& input : inputs) {
+        const std::string realInput = realPath(input).value_or(input);
+        if (target.path == realInput) {
+            target.refusal =
+                tr("this is {1}, which is read to write it and would be lost; write "
+                   "the file elsewhere",
+                   {quoted(input)});
+            return target;
+        }
+        if (within(target.path, realInput)) {
+            target.refusal =
+                tr("this lies inside the folder {1}, which is read to write it; "
+                   "write the file outside that folder",
+                   {quoted(input)});
+            return target;
+        }
+    }
+    if (exists && !S_ISREG(entry.st_mode)) {
+        target.refusal = S_ISDIR(entry.st_mode)
+                             ? tr("this is a folder; give the name of a file to write in it")
+                             : tr("this is not a regular file (a device, a named pipe or a "
+                                  "socket); give the name of a file to write");
+    }
+    return target;
+}
+
+std::string writeFileSafely(const std::string& out, const std::string& bytes,
+                            const std::vector<std::string>& inputs) {
+    const OutputTarget target = checkOutputFile(out, inputs);
+    if (!target.refusal.empty()) {
+        return target.refusal;
+    }
+    return writeWholeWith(target.path, bytes, WriteWords{false});
+}
+
+namespace {
+
+std::string writeWholeWith(const std::string& path, const std::string& bytes, WriteWords words) {
     Temporary temporary(path);
     const std::string folder = fs::path(path).parent_path().string();
     if (temporary.fd() < 0) {
-        return tr(
-            "the folder {1} does not take a new file (it may be read-only or another "
-            "user's); write the test file into a folder of yours",
-            {quoted(folder)});
+        return words.testFile ? tr("the folder {1} does not take a new file (it may be read-only "
+                                   "or another user's); write the test file into a folder of yours",
+                                   {quoted(folder)})
+                              : tr("the folder {1} does not take a new file (it may be read-only "
+                                   "or another user's); write the file into a folder of yours",
+                                   {quoted(folder)});
     }
     // A test is shared like a document: readable by everyone, as a new file would be.
     const mode_t mask = ::umask(0);
@@ -305,24 +430,32 @@ std::string writeWhole(const std::string& path, const std::string& bytes) {
     if (!writeAll(temporary.fd(), bytes) || ::fsync(temporary.fd()) != 0 ||
         ::fchmod(temporary.fd(), 0666 & ~mask) != 0) {
         const std::string reason = std::strerror(errno);
-        return tr(
-            "the test file could not be written ({1}); nothing was changed: make room or "
-            "write it elsewhere",
-            {reason});
+        return words.testFile ? tr("the test file could not be written ({1}); nothing was "
+                                   "changed: make room or write it elsewhere",
+                                   {reason})
+                              : tr("the file could not be written ({1}); nothing was changed: make "
+                                   "room or write it elsewhere",
+                                   {reason});
     }
     // The target was checked before the test was read; it may have changed since.
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
-        return tr(
-            "this stopped being a regular file while the test was packed; nothing was "
-            "changed: give the name of a file to write");
+        return words.testFile ? tr("this stopped being a regular file while the test was packed; "
+                                   "nothing was changed: give the name of a file to write")
+                              : tr("this stopped being a regular file while it was written; "
+                                   "nothing was changed: give the name of a file to write");
     }
     if (std::rename(temporary.name(), path.c_str()) != 0) {
         const std::string reason = std::strerror(errno);
-        return tr("the test file could not be put in place ({1}); nothing was changed", {reason});
+        return words.testFile
+                   ? tr("the test file could not be put in place ({1}); nothing was changed",
+                        {reason})
+                   : tr("the file could not be put in place ({1}); nothing was changed", {reason});
     }
     temporary.finish(true);
     return std::string();
 }
+
+}  // namespace
 
 }  // namespace content_set

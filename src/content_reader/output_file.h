@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace content_set {
 
@@ -25,5 +26,17 @@ OutputTarget checkOutput(const std::string& out, const std::string& folder);
 // program (interrupt, termination, hang-up, a file size limit) arrives meanwhile. Returns the
 // failure in the teacher's words, or an empty string.
 std::string writeWhole(const std::string& path, const std::string& bytes);
+
+// Checks OUT as a file the program writes from INPUTS (the files and folders it reads: a test, a
+// question bank, records), for any command, with messages that name no kind of file. Refused: an
+// input itself or a file inside an input folder, one that exists and is no regular file (links
+// followed), and one whose folder does not exist.
+OutputTarget checkOutputFile(const std::string& out, const std::vector<std::string>& inputs);
+
+// The safe writer of any file a teacher names: checkOutputFile, then BYTES written under a
+// temporary name beside OUT and renamed over it only when whole (writeWhole). Returns the refusal
+// or the failure in the teacher's words; empty means written.
+std::string writeFileSafely(const std::string& out, const std::string& bytes,
+                            const std::vector<std::string>& inputs = {});
 
 }  // namespace content_set

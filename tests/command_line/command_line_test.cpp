@@ -185,7 +185,48 @@ std::vector<ArgumentCase> argumentCases() {
          2,
          "",
          "miv: one test at a time: extra operand 'b'\n"},
-        {"OutputWithoutPack", {"-o", "x.miv", trees}, "", 2, "", "miv: -o goes with --pack only\n"},
+        {"OutputWithoutPack",
+         {"-o", "x.miv", trees},
+         "",
+         2,
+         "",
+         "miv: -o goes with --pack, --import or --export only\n"},
+        {"ImportWithoutFile",
+         {"--import"},
+         "",
+         2,
+         "",
+         "miv: --import needs a Moodle XML or GIFT file\n"},
+        {"ImportWithoutOutput",
+         {"--import", "bank.xml"},
+         "",
+         2,
+         "",
+         "miv: --import needs -o and where to write\n"},
+        {"ImportWithoutOutputBulgarian",
+         {"--import", "bank.xml"},
+         "LANG=bg_BG.UTF-8",
+         2,
+         "",
+         "miv: --import изисква -o и къде да се запише\n"},
+        {"ExportWithoutTest",
+         {"--export", "-o", "t.xml"},
+         "",
+         2,
+         "",
+         "miv: --export needs a test\n"},
+        {"ExportTwoTests",
+         {"--export", "a", "b", "-o", "t.xml"},
+         "",
+         2,
+         "",
+         "miv: one test at a time: extra operand 'b'\n"},
+        {"ExportAndImport",
+         {"--export", trees, "--import", "x.xml"},
+         "",
+         2,
+         "",
+         "miv: '--import' cannot be combined with the other action\n"},
         {"OutputWithoutValue",
          {"--pack", trees, "-o"},
          "",
@@ -609,6 +650,33 @@ TEST_F(Packing, EndedWhileWritingLeavesTheEarlierFileAndNoTemporary) {
                    "", "ulimit -f 64 &&");
     EXPECT_EQ(pack.status, 128 + SIGXFSZ) << pack.out << pack.err;
     EXPECT_EQ(snapshot(work), before);
+}
+
+// A test exported to Moodle XML and to GIFT and imported again through the program is a sound test
+// of the same pairs; the player does the work, and its words follow the locale too.
+TEST_F(Packing, ExportedTestsImportBackAsSoundTests) {
+    for (const std::string file : {"trees.xml", "trees.gift"}) {
+        SCOPED_TRACE(file);
+        const ProgramRun exported =
+            runProgram({"--export", (work / "trees").string(), "-o", (work / file).string()});
+        EXPECT_EQ(exported.status, 0) << exported.out << exported.err;
+        EXPECT_NE(exported.out.find(": written (pairs: 12, pictures: 0)"), std::string::npos)
+            << exported.out;
+        const fs::path folder = work / ("from-" + file);
+        const ProgramRun imported = runProgram(
+            {"--import", (work / file).string(), "-o", folder.string()}, "LANG=bg_BG.UTF-8");
+        EXPECT_EQ(imported.status, 0) << imported.out << imported.err;
+        EXPECT_NE(imported.out.find(": записан (двойки: 12, картини: 0)"), std::string::npos)
+            << imported.out;
+        const ProgramRun check =
+            runProgram({"--check", (folder / "MIV-по-Биология-дървета-в-България").string()});
+        EXPECT_EQ(check.status, 0) << check.out << check.err;
+    }
+    // Into a folder that already holds the test, nothing is written and the refusal says so.
+    const ProgramRun again = runProgram(
+        {"--import", (work / "trees.xml").string(), "-o", (work / "from-trees.xml").string()});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.out.find("is not empty"), std::string::npos) << again.out;
 }
 
 // The libraries each of the program's two executables loads when it starts: the launcher, which
