@@ -15,6 +15,7 @@
 #include "program/built_in_test.h"
 #include "test_content.h"
 #include "views/main_window_view.h"
+#include "widgets/picture_store.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -50,11 +51,12 @@ void settle() {
 struct Session {
     miv::TestContent content = miv::testContent(miv::qt::builtInTest()->set);
     miv::MIV form{std::move(content.content), std::move(content.pictures)};
+    miv::qt::PictureStore pictures;
     std::unique_ptr<miv::qt::MainWindowView> view;
 
     Session() {
         form.Form_Load();
-        view = std::make_unique<miv::qt::MainWindowView>(form);
+        view = std::make_unique<miv::qt::MainWindowView>(form, pictures);
         view->show();
         settle();
     }

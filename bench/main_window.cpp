@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
+#include "content_reader/reader.h"
 #include "first_frame.h"
 #include "program/built_in_test.h"
 #include "program/program.h"
-#include "reader.h"
 
 int main(int argc, char* argv[]) {
     miv::bench::startClock();

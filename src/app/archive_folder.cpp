@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "archive_module.h"
+#include "content_reader/archive_module.h"
 
 namespace miv::app {
 

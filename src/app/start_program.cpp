@@ -8,12 +8,12 @@
 #include <memory>
 #include <optional>
 
+#include "content_reader/reader.h"
 #include "program/application_identity.h"
 #include "program/built_in_test.h"
 #include "program/display_connection.h"
 #include "program/program.h"
 #include "program/refusal_box.h"
-#include "reader.h"
 
 namespace miv::app {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "reader.h"
+#include "content_reader/reader.h"
 
 namespace miv::app {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts.h"
 
+#include "content_reader/reader.h"
 #include "i18n.h"
-#include "reader.h"
 
 namespace miv::app {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "archive_module.h"
+#include "content_reader/archive_module.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>

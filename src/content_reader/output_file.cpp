@@ -1,4 +1,4 @@
-#include "output_file.h"
+#include "content_reader/output_file.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "content_reader/reader.h"
 #include "i18n.h"
-#include "reader.h"
 
 namespace content_set {
 namespace {

@@ -5,12 +5,13 @@
 
 #include <list>
 
-#include "archive_module.h"
+#include "content_reader/archive_module.h"
+#include "content_reader/output_file.h"
+#include "content_reader/picture_check.h"
+#include "content_reader/reader.h"
 #include "i18n.h"
-#include "output_file.h"
-#include "picture_check.h"
-#include "reader.h"
 #include "reader_limits.h"
+#include "source.h"
 
 namespace content_set {
 namespace {

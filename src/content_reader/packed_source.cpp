@@ -8,10 +8,10 @@
 #include <set>
 #include <utility>
 
-#include "archive_module.h"
+#include "content_reader/archive_module.h"
+#include "content_reader/reader.h"
 #include "i18n.h"
 #include "problem_list.h"
-#include "reader.h"
 #include "reader_limits.h"
 #include "source_kinds.h"
 #include "utf8.h"

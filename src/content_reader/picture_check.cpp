@@ -1,13 +1,21 @@
-#include "picture_check.h"
+#include "content_reader/picture_check.h"
 
-#include "content_set.h"
+#include "content_reader/reader.h"
 #include "i18n.h"
 #include "jpeg_markers.h"
+#include "layout_limits.h"
 
 namespace content_set {
 namespace {
 
 using miv::i18n::tr;
+using miv::layout::kMaxPictureHeight;
+using miv::layout::kMaxPictureWidth;
+namespace layout = miv::layout;
+
+// What the picture window shows of a picture, in pixels.
+constexpr int kPictureBoxWidth = layout::kPictureBoxWidth / layout::kTwipsPerPixel;
+constexpr int kPictureBoxHeight = layout::kPictureBoxHeight / layout::kTwipsPerPixel;
 
 std::string size(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);

@@ -6,13 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "content_set.h"
-#include "reader.h"
+#include "content_reader/reader.h"
 
 namespace content_set {
-
-// At most this many problems are listed; one more line counts the rest.
-inline constexpr std::size_t kMaxProblems = 100;
 
 class ProblemList {
   public:

@@ -6,8 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "content_reader/picture_check.h"
 #include "i18n.h"
-#include "picture_check.h"
+#include "layout_limits.h"
 #include "reader_limits.h"
 #include "text_checks.h"
 #include "toml_subset.h"
@@ -17,6 +18,14 @@ namespace content_set {
 namespace {
 
 using miv::i18n::tr;
+using miv::layout::kGradingFactor;
+using miv::layout::kItemSlots;
+using miv::layout::kMaxInt16;
+using miv::layout::kMaxLeftItems;
+using miv::layout::kMaxRightItems;
+using miv::layout::kMaxWindowWidth;
+using miv::layout::kMinListWidth;
+using miv::layout::kMinWindowWidth;
 using toml::Kind;
 using toml::Node;
 
@@ -238,10 +247,10 @@ class SetReader {
                                   {what, toml::typeWords(*node)}));
             return false;
         }
-        if (node->integer < 0 || node->integer > kMaxTwips) {
+        if (node->integer < 0 || node->integer > kMaxInt16) {
             error(node->where, tr("{1} = {2} does not fit a 16-bit number: it must lie between 0 "
                                   "and {3}",
-                                  {what, std::to_string(node->integer), number(kMaxTwips)}));
+                                  {what, std::to_string(node->integer), number(kMaxInt16)}));
             return false;
         }
         value = static_cast<int>(node->integer);
@@ -455,7 +464,7 @@ class SetReader {
             const Node& spare = spares->entries[i];
             checkKeys(spare, {"picture", "explanation", "explained"}, owner);
             Slot slot = readSlot(spare, owner, number, false);
-            if (number <= kMaxItemNumber) {
+            if (number <= kItemSlots) {
                 set_.itemSlots.resize(static_cast<std::size_t>(number));
                 set_.itemSlots.back() = std::move(slot);
             }
@@ -481,7 +490,7 @@ class SetReader {
             explained != nullptr ? flagOf(*explained, describe(owner, "explained"), "explained")
                                  : std::optional(explainedByDefault && !slot.explanation.empty());
         slot.explained = flag.value_or(false);
-        if (number > kMaxItemNumber) {
+        if (number > kItemSlots) {
             // An item past the last number has its message already: more left items than fit.
             if (!explainedByDefault) {
                 refuseAboveLastNumber(table, owner, number, lines,
@@ -506,7 +515,7 @@ class SetReader {
     void refuseAboveLastNumber(const Node& table, const std::string& owner, int number,
                                const Node* lines, const Node* flag, const Node* picture) {
         const std::string n = std::to_string(number);
-        const std::string last = std::to_string(kMaxItemNumber);
+        const std::string last = std::to_string(kItemSlots);
         if (lines != nullptr) {
             error(lines->where, tr("{1}: explanation lines for item number {2}; the layout has "
                                    "them for item numbers 1 to {3} only",

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content_set.h"
+#include "content_reader/reader.h"
 #include "problem_list.h"
-#include "reader.h"
 #include "source.h"
 
 namespace content_set {

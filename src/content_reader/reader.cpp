@@ -1,12 +1,13 @@
-#include "reader.h"
+#include "content_reader/reader.h"
 
 #include <cstdio>
 
+#include "content_reader/picture_check.h"
 #include "i18n.h"
-#include "picture_check.h"
 #include "problem_list.h"
 #include "read_set.h"
 #include "reader_limits.h"
+#include "source.h"
 #include "source_kinds.h"
 
 namespace content_set {
@@ -80,26 +81,19 @@ OpenResult openHeldTest(const std::string& shownPlace, HeldMembers members,
     return openFrom({heldSource(shownPlace, std::move(members)), "content.toml", ""}, options);
 }
 
-std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale) {
-    std::optional<Diagnostic> unused;
-    return readPicture(test, itemNumber, scale, unused);
-}
-
-std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, int scale,
-                                       std::optional<Diagnostic>& problem) {
-    problem.reset();
+PictureRead readPicture(const OpenedTest& test, int itemNumber, int scale) {
     if (itemNumber < 1 || itemNumber > static_cast<int>(test.set.itemSlots.size()) ||
         (scale != 1 && scale != 2)) {
-        return std::nullopt;
+        return {};
     }
     const Slot& slot = test.set.itemSlots[static_cast<std::size_t>(itemNumber - 1)];
     const std::string path = scale == 1 ? slot.picture : doubleName(slot.picture);
     if (path.empty()) {
-        return std::nullopt;
+        return {};
     }
     MemberRead read = test.source->read(path, kMaxPictureBytes);
     if (scale == 2 && read.status == MemberRead::Status::missing) {
-        return std::nullopt;  // a 2x picture is optional
+        return {};  // a 2x picture is optional
     }
     // The words the opening uses for this picture (read_set.cpp), at its place in content.toml.
     const std::string file =
@@ -111,11 +105,10 @@ std::optional<std::string> readPicture(const OpenedTest& test, int itemNumber, i
         error = checkPicture(read.bytes, scale, file).error;
     }
     if (!error.empty()) {
-        problem = Diagnostic{test.contentFile, slot.pictureWhere.line, slot.pictureWhere.column,
-                             error, false};
-        return std::nullopt;
+        return {std::nullopt, Diagnostic{test.contentFile, slot.pictureWhere.line,
+                                         slot.pictureWhere.column, error, false}};
     }
-    return std::move(read.bytes);
+    return {std::move(read.bytes), std::nullopt};
 }
 
 }  // namespace content_set

@@ -1,5 +1,5 @@
 // The reader's bounds on everything a test file can make large. The layout's own limits (item
-// counts, picture pixel sizes, 16-bit numbers) are in layout_limits.h and content_set.h.
+// counts, picture pixel sizes, 16-bit numbers) are in layout_limits.h.
 #pragma once
 
 #include <cstddef>

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "content_reader/reader.h"
+
 namespace content_set {
 
 struct MemberRead {
@@ -50,10 +52,6 @@ class TestSource {
     // How a message names the member: "trees/content.toml", "trees.miv:content.toml".
     virtual std::string shownName(const std::string& name) const = 0;
 };
-
-// The bytes of the member NAME (a path memberPath gave) of a test held in memory, or nullopt when
-// it has none. The bytes live as long as the program (compiled in).
-using HeldMembers = std::function<std::optional<std::string_view>(const std::string& name)>;
 
 // The source of a test at PATH, and the member that holds its content.toml; or no source and a
 // message about PATH itself.

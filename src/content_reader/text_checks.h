@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content_set.h"
+#include "content_reader/reader.h"
 
 namespace content_set {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content_set.h"
+#include "content_reader/reader.h"
 #include "problem_list.h"
 
 namespace content_set::toml {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content_reader/picture_check.h"
 #include "content_writer.h"
 #include "i18n.h"
-#include "picture_check.h"
 
 namespace content_writer {
 namespace {
@@ -188,10 +188,10 @@ PictureFiles picturesOf(const content_set::OpenedTest& test) {
             continue;
         }
         const int number = static_cast<int>(i) + 1;
-        if (const auto bytes = content_set::readPicture(test, number, 1)) {
+        if (const auto bytes = content_set::readPicture(test, number, 1).bytes) {
             pictures[slots[i].picture] = *bytes;
         }
-        if (const auto doubled = content_set::readPicture(test, number, 2)) {
+        if (const auto doubled = content_set::readPicture(test, number, 2).bytes) {
             pictures[content_set::doubleName(slots[i].picture)] = *doubled;
         }
     }

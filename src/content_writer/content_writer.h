@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content_set.h"
-#include "reader.h"
+#include "content_reader/reader.h"
 
 namespace content_writer {
 

@@ -13,9 +13,9 @@
 #include <set>
 #include <system_error>
 
+#include "content_reader/picture_check.h"
 #include "content_writer.h"
 #include "i18n.h"
-#include "picture_check.h"
 
 namespace content_writer {
 namespace {

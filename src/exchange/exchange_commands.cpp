@@ -11,14 +11,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "content_reader/output_file.h"
+#include "content_reader/reader.h"
 #include "content_writer.h"
 #include "gift_reader.h"
 #include "i18n.h"
 #include "moodle_writer.h"
 #include "moodle_xml_reader.h"
-#include "output_file.h"
 #include "question_to_test.h"
-#include "reader.h"
 
 namespace exchange {
 namespace {

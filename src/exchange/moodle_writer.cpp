@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "content_reader/picture_check.h"
 #include "html_text.h"
 #include "i18n.h"
-#include "picture_check.h"
 
 namespace exchange {
 namespace {

@@ -8,16 +8,20 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "content_reader/picture_check.h"
 #include "html_text.h"
 #include "i18n.h"
-#include "picture_check.h"
+#include "layout_limits.h"
 
 namespace exchange {
 namespace {
 
-using content_set::kPictureBoxHeight;
-using content_set::kPictureBoxWidth;
 using miv::i18n::tr;
+namespace layout = miv::layout;
+
+// What the picture window shows of a picture, in pixels.
+constexpr int kPictureBoxWidth = layout::kPictureBoxWidth / layout::kTwipsPerPixel;
+constexpr int kPictureBoxHeight = layout::kPictureBoxHeight / layout::kTwipsPerPixel;
 
 // A picture larger than this is no picture for a test (and would cost too much to decode).
 constexpr int kMaxSourcePixels = 8000;

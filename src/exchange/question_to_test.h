@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content_set.h"
+#include "content_reader/reader.h"
 #include "content_writer.h"
 #include "exchange_question.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "content/miv_danni.h"
-#include "content_set.h"
+#include "content_reader/reader.h"
 #include "forms/picture/miv_graphika.h"
 
 namespace miv {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "archive.h"
+#include "content_reader/archive.h"
 
 namespace content_set {
 namespace {

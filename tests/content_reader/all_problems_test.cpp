@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content_reader/reader.h"
 #include "problem_list.h"
-#include "reader.h"
 #include "test_files.h"
 
 namespace {

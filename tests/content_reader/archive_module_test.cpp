@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "archive_module.h"
+#include "content_reader/archive_module.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "reader.h"
+#include "content_reader/reader.h"
 #include "test_files.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "reader.h"
+#include "content_reader/reader.h"
 #include "test_files.h"
 
 namespace {

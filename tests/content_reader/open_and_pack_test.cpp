@@ -9,9 +9,9 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
-#include "picture_check.h"
-#include "reader.h"
+#include "content_reader/reader.h"
 #include "reader_limits.h"
 #include "test_files.h"
 
@@ -74,11 +74,17 @@ TEST_F(SoundTest, FolderBareFileAndPackedTestGiveTheSameSetAndPictures) {
     EXPECT_EQ(folder.test->set.itemSlots[0].picture, "pictures/p.jpg");
     EXPECT_EQ(folder.test->set.right.back(), "Acer");
     for (const auto* opened : {&folder, &bare, &zip}) {
-        EXPECT_EQ(content_set::readPicture(*opened->test, 1, 1), readAll(set / "pictures/p.jpg"));
-        EXPECT_EQ(content_set::readPicture(*opened->test, 1, 2),
+        EXPECT_EQ(content_set::readPicture(*opened->test, 1, 1).bytes,
+                  readAll(set / "pictures/p.jpg"));
+        EXPECT_EQ(content_set::readPicture(*opened->test, 1, 2).bytes,
                   readAll(set / "pictures/p@2x.jpg"));
-        EXPECT_FALSE(content_set::readPicture(*opened->test, 2, 1));
-        EXPECT_FALSE(content_set::readPicture(*opened->test, 31, 1));
+        // No picture there: neither bytes nor a problem.
+        for (const auto& [number, scale] : {std::pair{2, 1}, {31, 1}, {0, 1}, {1, 3}}) {
+            const content_set::PictureRead none =
+                content_set::readPicture(*opened->test, number, scale);
+            EXPECT_FALSE(none.bytes) << number << " at " << scale;
+            EXPECT_FALSE(none.problem) << number << " at " << scale;
+        }
     }
 }
 
@@ -104,8 +110,9 @@ TEST_F(SoundTest, HeldTestIsReadAsItsFolderIs) {
     EXPECT_TRUE(memory.problems.empty());
     expectSameSet(folder.test->set, memory.test->set);
     EXPECT_EQ(memory.test->contentFile, ":/content.toml");
-    EXPECT_EQ(content_set::readPicture(*memory.test, 1, 1), readAll(set / "pictures/p.jpg"));
-    EXPECT_EQ(content_set::readPicture(*memory.test, 1, 2), readAll(set / "pictures/p@2x.jpg"));
+    EXPECT_EQ(content_set::readPicture(*memory.test, 1, 1).bytes, readAll(set / "pictures/p.jpg"));
+    EXPECT_EQ(content_set::readPicture(*memory.test, 1, 2).bytes,
+              readAll(set / "pictures/p@2x.jpg"));
 
     members.erase("pictures/p.jpg");
     const auto missing = content_set::openHeldTest(":", held);
@@ -167,10 +174,14 @@ TEST_F(SoundTest, APictureIsCheckedAgainWhenRead) {
     ASSERT_TRUE(opened.test);
     fs::remove(set / "pictures/p.jpg");
     ASSERT_EQ(::mkfifo((set / "pictures/p.jpg").c_str(), 0600), 0);
-    EXPECT_FALSE(content_set::readPicture(*opened.test, 1, 1));
+    const content_set::PictureRead fifo = content_set::readPicture(*opened.test, 1, 1);
+    EXPECT_FALSE(fifo.bytes);
+    EXPECT_TRUE(fifo.problem);
     fs::remove(set / "pictures/p@2x.jpg");
     writeFile(set / "pictures/p@2x.jpg", "\x89PNG");
-    EXPECT_FALSE(content_set::readPicture(*opened.test, 1, 2));
+    const content_set::PictureRead png = content_set::readPicture(*opened.test, 1, 2);
+    EXPECT_FALSE(png.bytes);
+    EXPECT_TRUE(png.problem);
 }
 
 // A picture of more than kPictureHeaderBytes: HEADER (a JPEG header whose end-of-image marker is
@@ -234,10 +245,10 @@ TEST_F(SoundTest, HeaderOnlyOpeningLeavesThePictureDataToItsFirstReading) {
                 continue;
             }
             ASSERT_TRUE(headerOnly.test);
-            std::optional<content_set::Diagnostic> problem;
-            EXPECT_FALSE(content_set::readPicture(*headerOnly.test, 1, 1, problem));
-            ASSERT_TRUE(problem);
-            EXPECT_EQ(content_set::format(*problem), content_set::format(full.problems[0]));
+            const content_set::PictureRead read = content_set::readPicture(*headerOnly.test, 1, 1);
+            EXPECT_FALSE(read.bytes);
+            ASSERT_TRUE(read.problem);
+            EXPECT_EQ(content_set::format(*read.problem), content_set::format(full.problems[0]));
         }
         fs::remove_all(dir_);
     }
@@ -257,12 +268,12 @@ TEST_F(SoundTest, HeaderOnlyOpeningReadsSoundPicturesWhole) {
         SCOPED_TRACE(test.string());
         const auto opened = content_set::openTest(test.string(), options);
         ASSERT_TRUE(opened.test);
-        std::optional<content_set::Diagnostic> problem;
-        EXPECT_EQ(content_set::readPicture(*opened.test, 1, 1, problem), picture);
-        EXPECT_FALSE(problem);
-        EXPECT_EQ(content_set::readPicture(*opened.test, 1, 2, problem),
-                  readAll(set / "pictures/p@2x.jpg"));
-        EXPECT_FALSE(problem);
+        const content_set::PictureRead normal = content_set::readPicture(*opened.test, 1, 1);
+        EXPECT_EQ(normal.bytes, picture);
+        EXPECT_FALSE(normal.problem);
+        const content_set::PictureRead doubled = content_set::readPicture(*opened.test, 1, 2);
+        EXPECT_EQ(doubled.bytes, readAll(set / "pictures/p@2x.jpg"));
+        EXPECT_FALSE(doubled.problem);
     }
 }
 

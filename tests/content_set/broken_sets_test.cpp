@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "reader.h"
+#include "content_reader/reader.h"
 #include "test_files.h"
 
 namespace {

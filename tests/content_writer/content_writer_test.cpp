@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "content_reader/reader.h"
 #include "content_writer.h"
-#include "reader.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "output_file.h"
+#include "content_reader/output_file.h"
 
 namespace {
 

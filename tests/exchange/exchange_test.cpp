@@ -8,13 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "content_reader/reader.h"
 #include "content_writer.h"
 #include "exchange_commands.h"
 #include "gift_reader.h"
 #include "moodle_writer.h"
 #include "moodle_xml_reader.h"
 #include "question_to_test.h"
-#include "reader.h"
 
 namespace {
 
@@ -51,7 +51,8 @@ std::map<std::size_t, std::string> itemPictures(const content_set::OpenedTest& t
     const std::size_t items = std::min(test.set.left.size(), test.set.right.size());
     for (std::size_t n = 1; n <= items; ++n) {
         for (const int scale : {1, 2}) {
-            if (const auto bytes = content_set::readPicture(test, static_cast<int>(n), scale)) {
+            if (const auto bytes =
+                    content_set::readPicture(test, static_cast<int>(n), scale).bytes) {
                 pictures[n * 10 + static_cast<std::size_t>(scale)] = *bytes;
             }
         }
@@ -216,16 +217,16 @@ TEST_F(Exchange, ThreeMatchingQuestionsImportAsThreeSoundTestsThatExportBackEqua
     // The JPEG and its 2x picture that the reader takes are kept byte for byte; the large PNG
     // becomes a JPEG that fits the picture window, with its 2x picture.
     ASSERT_EQ(set.itemSlots.size(), 3u);
-    EXPECT_EQ(content_set::readPicture(*test.test, 1, 1),
+    EXPECT_EQ(content_set::readPicture(*test.test, 1, 1).bytes,
               readFile(fs::path(MIV_SOURCE_DIR) / "content/plants/pictures/1.jpg"));
-    EXPECT_EQ(content_set::readPicture(*test.test, 1, 2),
+    EXPECT_EQ(content_set::readPicture(*test.test, 1, 2).bytes,
               readFile(fs::path(MIV_SOURCE_DIR) / "content/plants/pictures/1@2x.jpg"));
-    const auto converted = content_set::readPicture(*test.test, 2, 1);
+    const auto converted = content_set::readPicture(*test.test, 2, 1).bytes;
     ASSERT_TRUE(converted);
     const QImage picture =
         QImage::fromData(QByteArray(converted->data(), static_cast<qsizetype>(converted->size())));
     EXPECT_EQ(picture.size(), QSize(113, 84));
-    EXPECT_TRUE(content_set::readPicture(*test.test, 2, 2));
+    EXPECT_TRUE(content_set::readPicture(*test.test, 2, 2).bytes);
     EXPECT_TRUE(set.itemSlots[2].picture.empty());
 
     const auto explained = content_set::openTest(second);

@@ -10,8 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "archive_module.h"
-#include "reader.h"
+#include "content_reader/archive_module.h"
+#include "content_reader/reader.h"
+#include "layout_limits.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ std::string verdict(const content_set::OpenResult& result) {
 }
 
 void readPictures(const content_set::OpenResult& result) {
-    for (int n = 1; result.test && n <= content_set::kMaxItemNumber; ++n) {
+    for (int n = 1; result.test && n <= miv::layout::kItemSlots; ++n) {
         content_set::readPicture(*result.test, n, 1);
         content_set::readPicture(*result.test, n, 2);
     }

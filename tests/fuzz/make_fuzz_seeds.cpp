@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "reader.h"
+#include "content_reader/reader.h"
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;

@@ -10,32 +10,25 @@
 #include "qt_printers.h"
 #include "shown_main_window.h"
 #include "views/main_window_view.h"
+#include "widgets/picture_store.h"
 #include "widgets/picture_view.h"
 #include "widgets/start_picture.h"
 
 namespace miv::qt {
 namespace {
 
-bool anyFor2x(const QStringList& resources) {
-    for (const QString& resource : resources) {
-        if (resource.contains(QStringLiteral("@2x"))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST(PicturesAtTheNormalScale, TheFirstFrameDecodesNoPicture) {
-    const qsizetype before = decodedPictureResources().size();
-    const ShownMainWindow shown;
+    ShownMainWindow shown;
     ASSERT_EQ(shown.view->devicePixelRatio(), 1.0);
     ASSERT_EQ(shown.view->thumbnail()->picture(), 22);
     const QImage frame = shown.view->grab().toImage();
     ASSERT_FALSE(frame.isNull());
 
-    // The thumbnail's picture at start is built in decoded.
-    EXPECT_EQ(decodedPictureResources().size(), before)
-        << decodedPictureResources().join(' ').toStdString();
+    // The thumbnail's picture at start is built in decoded: the store keeps the built-in pixels
+    // themselves, not a decoded copy, and nothing else.
+    EXPECT_EQ(shown.pictures.kept(), 1);
+    EXPECT_TRUE(shown.pictures.keeps(22, 1));
+    EXPECT_EQ(shown.pictures.image(22, 1.0).constBits(), kStartPicture.pixels);
     // The 2x pictures are not even registered: their resource pages stay out of the start's memory.
     EXPECT_FALSE(QFile::exists(QStringLiteral(":/pictures/22@2x.jpg")));
 }
@@ -47,21 +40,24 @@ TEST(PicturesAtTheNormalScale, TheBuiltInStartPictureIsTheDecodedFile) {
     QImageReader reader(QStringLiteral(":/pictures/22.jpg"), "jpg");
     const QImage decoded = reader.read();
     ASSERT_FALSE(decoded.isNull()) << reader.errorString().toStdString();
-    EXPECT_EQ(pictureImage(22, 1.0), decoded);
-    EXPECT_EQ(pictureImage(22, 1.0).format(), decoded.format());
+    PictureStore pictures;
+    EXPECT_EQ(pictures.image(22, 1.0), decoded);
+    EXPECT_EQ(pictures.image(22, 1.0).format(), decoded.format());
 
-    const qsizetype before = decodedPictureResources().size();
-    EXPECT_EQ(pictureImage(21, 1.0).size(), QSize(160, 120));
-    EXPECT_EQ(decodedPictureResources().mid(before),
-              QStringList{QStringLiteral(":/pictures/21.jpg")});
+    const QImage& other = pictures.image(21, 1.0);
+    EXPECT_EQ(other.size(), QSize(160, 120));
+    EXPECT_NE(other.constBits(), kStartPicture.pixels);
+    EXPECT_EQ(other, QImage(pictures.builtInResource(21, 1.0), "jpg"));
 }
 
 TEST(PicturesAtTheNormalScale, ARatioOfOneReadsTheNormalFileAtItsOwnPixelSize) {
-    EXPECT_EQ(pictureResource(22, 1.0), QStringLiteral(":/pictures/22.jpg"));
-    const QImage& picture = pictureImage(22, 1.0);
+    PictureStore pictures;
+    EXPECT_EQ(pictures.builtInResource(22, 1.0), QStringLiteral(":/pictures/22.jpg"));
+    const QImage& picture = pictures.image(22, 1.0);
     EXPECT_EQ(picture.size(), QSize(120, 160));
     EXPECT_EQ(picture.devicePixelRatio(), 1.0);
-    EXPECT_FALSE(anyFor2x(decodedPictureResources()));
+    EXPECT_FALSE(pictures.keeps(22, 2));
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/pictures/22@2x.jpg")));
 }
 
 }  // namespace

@@ -8,14 +8,17 @@
 #include "shown_main_window.h"
 #include "views/main_window_view.h"
 #include "views/picture_window_view.h"
+#include "widgets/picture_store.h"
 #include "widgets/picture_view.h"
 
 namespace miv::qt {
 namespace {
 
-// The widget's inner area must show the picture's top-left region pixel for pixel.
+// The widget's inner area must show the picture's top-left region pixel for pixel, the picture
+// as a store of its own gives it.
 void expectShowsTopLeftOf(PictureView* view, PictureId id) {
-    const QImage picture = pictureImage(id).convertToFormat(QImage::Format_RGB32);
+    PictureStore pictures;
+    const QImage picture = pictures.image(id).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull()) << "picture " << id;
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect inner = view->contentsRect();
@@ -27,12 +30,13 @@ void expectShowsTopLeftOf(PictureView* view, PictureId id) {
 }
 
 TEST(PictureViews, EveryBuiltInPictureIsEmbeddedAndDecodes) {
+    PictureStore pictures;
     for (PictureId id = 1; id <= 28; ++id) {
-        const QImage& image = pictureImage(id);
+        const QImage& image = pictures.image(id);
         EXPECT_FALSE(image.isNull()) << id;
     }
-    EXPECT_TRUE(pictureImage(0).isNull());
-    EXPECT_TRUE(pictureImage(29).isNull());
+    EXPECT_TRUE(pictures.image(0).isNull());
+    EXPECT_TRUE(pictures.image(29).isNull());
 }
 
 class PictureWindowTest : public ::testing::Test, protected ShownMainWindow {};

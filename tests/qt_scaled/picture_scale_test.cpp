@@ -12,6 +12,7 @@
 #include "shown_main_window.h"
 #include "views/main_window_view.h"
 #include "views/picture_window_view.h"
+#include "widgets/picture_store.h"
 #include "widgets/picture_view.h"
 
 namespace miv::qt {
@@ -24,10 +25,10 @@ QImage readResource(const QString& resource) {
 }
 
 // Every screen pixel of the box's inner area must be the pixel of the 2x file at the same place.
-void expectShowsTheTopLeftOf2x(PictureView* box, PictureId id) {
+void expectShowsTheTopLeftOf2x(PictureStore& pictures, PictureView* box, PictureId id) {
     // The 2x resource as the program reads it (it registers the 2x pictures when first asked).
-    const QImage expected = readResource(pictureResource(id, 2.0));
-    ASSERT_EQ(pictureResource(id, 2.0), QStringLiteral(":/pictures/%1@2x.jpg").arg(id));
+    const QImage expected = readResource(pictures.builtInResource(id, 2.0));
+    ASSERT_EQ(pictures.builtInResource(id, 2.0), QStringLiteral(":/pictures/%1@2x.jpg").arg(id));
     ASSERT_FALSE(expected.isNull());
     const QPixmap grabbed = box->grab();
     ASSERT_EQ(grabbed.devicePixelRatio(), 2.0);
@@ -51,15 +52,15 @@ class PicturesAtTwiceTheScale : public ::testing::Test, protected ShownMainWindo
 TEST_F(PicturesAtTwiceTheScale, TheThumbnailAndThePictureWindowShowThe2xPicture) {
     ASSERT_EQ(view->devicePixelRatio(), 2.0);
     ASSERT_EQ(view->thumbnail()->picture(), 22);
-    expectShowsTheTopLeftOf2x(view->thumbnail(), 22);
+    expectShowsTheTopLeftOf2x(pictures, view->thumbnail(), 22);
 
     QTest::mouseClick(view->thumbnail(), Qt::LeftButton);
     ASSERT_TRUE(view->pictureWindow()->isVisible());
-    expectShowsTheTopLeftOf2x(view->pictureWindow()->displayBox(), 22);
+    expectShowsTheTopLeftOf2x(pictures, view->pictureWindow()->displayBox(), 22);
 
     // The first frame at this scale reads the 2x file only, not the normal one as well.
-    EXPECT_TRUE(decodedPictureResources().contains(QStringLiteral(":/pictures/22@2x.jpg")));
-    EXPECT_FALSE(decodedPictureResources().contains(QStringLiteral(":/pictures/22.jpg")));
+    EXPECT_TRUE(pictures.keeps(22, 2));
+    EXPECT_FALSE(pictures.keeps(22, 1));
 }
 
 TEST_F(PicturesAtTwiceTheScale, TheShownPixelsAreSharperThanTheNormalPictureScaledUp) {
@@ -82,17 +83,18 @@ TEST_F(PicturesAtTwiceTheScale, TheShownPixelsAreSharperThanTheNormalPictureScal
 }
 
 TEST(PictureImages, AboveARatioOfOneTheyAreThe2xFilesAtTheNormalLogicalSize) {
+    PictureStore pictures;
     for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
         SCOPED_TRACE(ratio);
-        EXPECT_EQ(pictureResource(7, ratio), QStringLiteral(":/pictures/7@2x.jpg"));
-        const QImage& picture = pictureImage(7, ratio);
+        EXPECT_EQ(pictures.builtInResource(7, ratio), QStringLiteral(":/pictures/7@2x.jpg"));
+        const QImage& picture = pictures.image(7, ratio);
         EXPECT_EQ(picture.size(), QSize(172, 320));
         EXPECT_EQ(picture.devicePixelRatio(), 2.0);
         EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(86, 160));
     }
-    EXPECT_EQ(pictureImage(7, 1.0).size(), QSize(86, 160));
-    EXPECT_TRUE(pictureImage(0, 2.0).isNull());
-    EXPECT_TRUE(pictureImage(29, 2.0).isNull());
+    EXPECT_EQ(pictures.image(7, 1.0).size(), QSize(86, 160));
+    EXPECT_TRUE(pictures.image(0, 2.0).isNull());
+    EXPECT_TRUE(pictures.image(29, 2.0).isNull());
 }
 
 }  // namespace

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "picture_check.h"
+#include "content_reader/reader.h"
 #include "program/built_in_test.h"
 #include "program/program.h"
 #include "program/refusal_box.h"
-#include "reader.h"
 #include "test_files.h"
+#include "widgets/picture_store.h"
 #include "widgets/picture_view.h"
 
 namespace miv::qt {
@@ -100,15 +100,17 @@ TEST_P(OpenedTest, AllPairsRightThroughTheButtonsGivesHundredPerCent) {
 // it is the very picture the build embeds for the built-in set.
 TEST_P(OpenedTest, ReadsOnlyThePictureTheFrameShows) {
     QApplication::processEvents();
+    PictureStore& pictures = program->pictures();
     const PictureId shown = window().thumbnail()->picture();
     if (!GetParam().pictures) {
         EXPECT_EQ(shown, 0);
-        EXPECT_TRUE(decodedPictureResources().isEmpty());
+        EXPECT_EQ(pictures.kept(), 0);
         return;
     }
     ASSERT_GT(shown, 0);
-    EXPECT_EQ(decodedPictureResources(), QStringList{QStringLiteral("test:%1.jpg").arg(shown)});
-    const QImage fromTest = pictureImage(shown).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(pictures.keeps(shown, 1));
+    EXPECT_EQ(pictures.kept(), 1);
+    const QImage fromTest = pictures.image(shown).convertToFormat(QImage::Format_RGB32);
     const QImage built = QImage(QStringLiteral(":/pictures/%1.jpg").arg(shown), "jpg")
                              .convertToFormat(QImage::Format_RGB32);
     EXPECT_FALSE(fromTest.isNull());
@@ -118,15 +120,16 @@ TEST_P(OpenedTest, ReadsOnlyThePictureTheFrameShows) {
 // On a screen of twice the density the 2x picture beside it comes from the test too (the 1x one,
 // scaled, where the test has none).
 TEST_P(OpenedTest, GivesTheTwiceSizedPictureForADenseScreen) {
+    PictureStore& pictures = program->pictures();
     if (!GetParam().pictures) {
-        EXPECT_TRUE(pictureImage(1, 2.0).isNull());
+        EXPECT_TRUE(pictures.image(1, 2.0).isNull());
         return;
     }
-    const QImage& fromTest = pictureImage(22, 2.0);
+    const QImage& fromTest = pictures.image(22, 2.0);
     EXPECT_EQ(fromTest.devicePixelRatio(), 2.0);
-    EXPECT_TRUE(decodedPictureResources().contains(QStringLiteral("test:22@2x.jpg")));
+    EXPECT_TRUE(pictures.keeps(22, 2));
     // The built-in 2x pictures are registered when first asked for, as a dense screen asks.
-    const QImage built = QImage(pictureResource(22, 2.0), "jpg");
+    const QImage built = QImage(pictures.builtInResource(22, 2.0), "jpg");
     EXPECT_EQ(fromTest.convertToFormat(QImage::Format_RGB32),
               built.convertToFormat(QImage::Format_RGB32));
 }
@@ -259,8 +262,8 @@ TEST(BuiltInStart, ReadsTheSetOfContentPlants) {
     for (std::size_t n = 1; n <= a.itemSlots.size(); ++n) {
         EXPECT_EQ(a.itemSlots[n - 1].explanation, b.itemSlots[n - 1].explanation) << n;
         EXPECT_EQ(a.itemSlots[n - 1].picture, b.itemSlots[n - 1].picture) << n;
-        EXPECT_EQ(content_set::readPicture(*builtIn, static_cast<int>(n), 1),
-                  content_set::readPicture(*folder.test, static_cast<int>(n), 1))
+        EXPECT_EQ(content_set::readPicture(*builtIn, static_cast<int>(n), 1).bytes,
+                  content_set::readPicture(*folder.test, static_cast<int>(n), 1).bytes)
             << "picture " << n;
     }
 }

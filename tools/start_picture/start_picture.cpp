@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "content_reader/reader.h"
 #include "forms/main/miv.h"
-#include "reader.h"
 #include "test_content.h"
 
 namespace {
@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
     const miv::PictureId number = pictureAtStart(*opened.test);
     QImage image;
     if (number > 0) {
-        const std::optional<std::string> bytes = content_set::readPicture(*opened.test, number, 1);
+        const std::optional<std::string> bytes =
+            content_set::readPicture(*opened.test, number, 1).bytes;
         if (!bytes) {
             std::fprintf(stderr, "start_picture: picture %d cannot be read\n", number);
             return 1;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -129,6 +130,9 @@ void setUpApplication(const FontSpec& font) {
     QApplication::setStyle(new ApplicationStyle);
     installAccessibleInterfaces();
     markKeyboardFocus();
+    // The largest picture a test may hold, at twice its size for the 2x picture, as 32-bit
+    // pixels: 4354 x 4334 x 4 bytes, 72 MB. A file that claims more is not decoded.
+    QImageReader::setAllocationLimit(80);
 }
 
 }  // namespace miv::qt

@@ -14,7 +14,9 @@ namespace miv::qt {
 //   loads every image format plugin), and that a menu bar in keyboard mode (a lone Alt) marks its
 //   current command with the focus mark;
 // - assistive tools meet the program's own widgets by their roles (installAccessibleInterfaces);
-// - the control that has the keyboard focus is ringed with the focus mark (markKeyboardFocus).
+// - the control that has the keyboard focus is ringed with the focus mark (markKeyboardFocus);
+// - no picture is decoded whose pixels would take more memory than the largest picture a test
+//   may hold.
 void setUpApplication(const FontSpec& font);
 
 }  // namespace miv::qt

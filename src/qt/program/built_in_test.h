@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "reader.h"
+#include "content_reader/reader.h"
 
 namespace miv::qt {
 

@@ -4,11 +4,10 @@
 #include <QTimer>
 #include <utility>
 
+#include "content_reader/reader.h"
 #include "program/application.h"
 #include "program/built_in_test.h"
-#include "reader.h"
 #include "test_content.h"
-#include "widgets/picture_view.h"
 
 namespace miv::qt {
 
@@ -23,25 +22,23 @@ Program::Program(const BuiltIn& builtIn) : Program(testContent(builtIn.test->set
 
 Program::Program(std::shared_ptr<const content_set::OpenedTest> test)
     : Program(testContent(test->set)) {
-    readPicturesFrom(
-        {QStringLiteral("test"),
-         [test, refused = refused_](PictureId id, int scale) -> std::optional<QByteArray> {
-             std::optional<content_set::Diagnostic> problem;
-             std::optional<std::string> bytes = content_set::readPicture(*test, id, scale, problem);
-             if (problem && *refused) {
-                 // Read while a frame paints: the refusal waits for the event loop.
-                 QTimer::singleShot(0, qApp, [refused, found = *problem] {
-                     if (*refused) {
-                         const auto once = std::exchange(*refused, nullptr);
-                         once(found);
-                     }
-                 });
-             }
-             if (!bytes) {
-                 return std::nullopt;
-             }
-             return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
-         }});
+    pictures_.readFrom(
+        [test, refused = refused_](PictureId id, int scale) -> std::optional<QByteArray> {
+            content_set::PictureRead read = content_set::readPicture(*test, id, scale);
+            if (read.problem && *refused) {
+                // Read while a frame paints: the refusal waits for the event loop.
+                QTimer::singleShot(0, qApp, [refused, found = *read.problem] {
+                    if (*refused) {
+                        const auto once = std::exchange(*refused, nullptr);
+                        once(found);
+                    }
+                });
+            }
+            if (!read.bytes) {
+                return std::nullopt;
+            }
+            return QByteArray(read.bytes->data(), static_cast<qsizetype>(read.bytes->size()));
+        });
     start();
     view_->useNeutralNames();
 }
@@ -53,7 +50,7 @@ void Program::onRefusedPicture(std::function<void(const content_set::Diagnostic&
 void Program::start() {
     setUpApplication(form_.form.font());
     form_.Form_Load();
-    view_ = std::make_unique<MainWindowView>(form_);
+    view_ = std::make_unique<MainWindowView>(form_, pictures_);
     QObject::connect(view_.get(), &MainWindowView::endRequested, [] { QApplication::exit(0); });
 }
 

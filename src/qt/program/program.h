@@ -5,6 +5,7 @@
 
 #include "forms/main/miv.h"
 #include "views/main_window_view.h"
+#include "widgets/picture_store.h"
 
 namespace content_set {
 struct Diagnostic;
@@ -33,6 +34,8 @@ class Program {
     explicit Program(std::shared_ptr<const content_set::OpenedTest> test);
 
     MainWindowView& mainWindow() { return *view_; }
+    // The pictures the windows show, of the built-in test or of the test opened.
+    PictureStore& pictures() { return pictures_; }
 
     // What to do when a picture of the test, whose header alone was checked at the opening,
     // fails the whole check the first time a frame shows it (a file cut short): called once,
@@ -47,6 +50,7 @@ class Program {
     std::shared_ptr<std::function<void(const content_set::Diagnostic&)>> refused_ =
         std::make_shared<std::function<void(const content_set::Diagnostic&)>>();
     MIV form_;
+    PictureStore pictures_;
     std::unique_ptr<MainWindowView> view_;  // declared after the form it shows: goes first
 };
 

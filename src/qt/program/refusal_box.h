@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "reader.h"
+#include "content_reader/reader.h"
 
 namespace miv::qt {
 

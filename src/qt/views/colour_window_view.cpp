@@ -17,7 +17,8 @@
 
 namespace miv::qt {
 
-ColourWindowView::ColourWindowView(Cwiat& model) : MenuWindow(nullptr), model_(model) {
+ColourWindowView::ColourWindowView(Cwiat& model, PictureStore& pictures)
+    : MenuWindow(nullptr), model_(model), pictures_(pictures) {
     setFont(toQFont(model_.form.font()));
     buildMenu();
     buildControls();
@@ -33,7 +34,7 @@ void ColourWindowView::buildMenu() {
 
 void ColourWindowView::buildControls() {
     QWidget* client = clientArea();
-    swatch_ = new PictureView(client);
+    swatch_ = new PictureView(pictures_, client);
     swatch_->setAccessibleName(QStringLiteral("Получен цвят"));
     bindPicture(model_.picColor, swatch_);
 

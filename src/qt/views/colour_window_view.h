@@ -13,6 +13,7 @@ class QSlider;
 
 namespace miv::qt {
 
+class PictureStore;
 class PictureView;
 
 // The colour and font window on screen: modeless, without an owner window, every control of the
@@ -22,7 +23,7 @@ class PictureView;
 class ColourWindowView : public MenuWindow {
     Q_OBJECT
   public:
-    explicit ColourWindowView(Cwiat& model);
+    ColourWindowView(Cwiat& model, PictureStore& pictures);
 
     Cwiat& model() { return model_; }
     PictureView* swatch() const { return swatch_; }
@@ -45,6 +46,7 @@ class ColourWindowView : public MenuWindow {
     void setTabOrder();
 
     Cwiat& model_;
+    PictureStore& pictures_;
     PictureView* swatch_ = nullptr;
     std::array<QLabel*, 9> labels_{};
     std::array<QLabel*, 3> valueLabels_{};

@@ -21,7 +21,8 @@
 
 namespace miv::qt {
 
-MainWindowView::MainWindowView(MIV& form, QWidget* parent) : MenuWindow(parent), form_(form) {
+MainWindowView::MainWindowView(MIV& form, PictureStore& pictures, QWidget* parent)
+    : MenuWindow(parent), form_(form), pictures_(pictures) {
     setFont(toQFont(form_.form.font()));
     buildMenu();
     buildControls();
@@ -55,7 +56,7 @@ std::vector<std::string> MainWindowView::screenFonts() {
 }
 
 void MainWindowView::pictureWindowCreated(MIV_Graphika& window) {
-    pictureWindow_ = std::make_unique<PictureWindowView>(window);
+    pictureWindow_ = std::make_unique<PictureWindowView>(window, pictures_);
     pictureWindow_->displayBox()->setPictureNames([this](PictureId id) { return pictureName(id); });
 }
 
@@ -80,7 +81,7 @@ QString MainWindowView::pictureName(PictureId id) const {
 // before the closed form; the closed form goes at the next turn of the event loop, when the
 // handler that closed it has returned.
 void MainWindowView::colourWindowCreated(Cwiat& window) {
-    colourWindow_ = std::make_unique<ColourWindowView>(window);
+    colourWindow_ = std::make_unique<ColourWindowView>(window, pictures_);
     const QRect screen = this->screen()->availableGeometry();
     const QRect main = frameGeometry();
     const int width = colourWindow_->frameGeometry().width();
@@ -129,12 +130,12 @@ void MainWindowView::buildControls() {
     bindTextBox(form_.Prowerka[kVerdictBox], verdictBox_);
     namePairsWithVerdicts(lists_[kPairs], verdictBox_);
 
-    thumbnail_ = new PictureView(client);
+    thumbnail_ = new PictureView(pictures_, client);
     thumbnail_->setClickDescription(
         QStringLiteral("Щракване отваря картината на растението в отделен прозорец"));
     bindPicture(form_.Grafika[kThumbnail], thumbnail_);
     thumbnail_->setPictureNames([this](PictureId id) { return pictureName(id); });
-    blankBox_ = new PictureView(client);
+    blankBox_ = new PictureView(pictures_, client);
     bindPicture(form_.Grafika[kBlankBox], blankBox_);
 }
 

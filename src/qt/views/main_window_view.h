@@ -15,17 +15,19 @@ namespace miv::qt {
 
 class Announcer;
 class ColourWindowView;
+class PictureStore;
 class PictureView;
 class PictureWindowView;
 class TextView;
 
 // The main window on screen: every control of the form at its design place, mirrored from its
 // model; the learner's clicks and keys go back to the form's handlers. It is the form's host: it
-// mirrors the windows the form opens and hands on the form's request to end the program.
+// mirrors the windows the form opens and hands on the form's request to end the program. Its
+// picture boxes, and those of the windows it mirrors, show the pictures of the store it is given.
 class MainWindowView : public MenuWindow, public MainFormHost {
     Q_OBJECT
   public:
-    explicit MainWindowView(MIV& form, QWidget* parent = nullptr);
+    MainWindowView(MIV& form, PictureStore& pictures, QWidget* parent = nullptr);
     ~MainWindowView() override;
 
     MIV& form() { return form_; }
@@ -70,6 +72,7 @@ class MainWindowView : public MenuWindow, public MainFormHost {
     QString pictureName(PictureId id) const;
 
     MIV& form_;
+    PictureStore& pictures_;
     std::array<QListWidget*, 3> lists_{};
     std::array<QPushButton*, 4> buttons_{};
     QLabel* countLabel_ = nullptr;

@@ -11,8 +11,8 @@
 
 namespace miv::qt {
 
-PictureWindowView::PictureWindowView(MIV_Graphika& model)
-    : QWidget(nullptr, kToolWindowFlags), model_(model), display_(new PictureView(this)) {
+PictureWindowView::PictureWindowView(MIV_Graphika& model, PictureStore& pictures)
+    : QWidget(nullptr, kToolWindowFlags), model_(model), display_(new PictureView(pictures, this)) {
     display_->setAccessibleName(QStringLiteral("Картина на растението"));
     bindPicture(model.Graphika[kDisplayBox], display_);
     // The designed outer size is the display box plus the frame of the window it was designed on:

@@ -6,6 +6,7 @@
 
 namespace miv::qt {
 
+class PictureStore;
 class PictureView;
 
 // The picture window on screen: a small fixed-size tool window with its display box. Its close
@@ -13,7 +14,7 @@ class PictureView;
 class PictureWindowView : public QWidget {
     Q_OBJECT
   public:
-    explicit PictureWindowView(MIV_Graphika& model);
+    PictureWindowView(MIV_Graphika& model, PictureStore& pictures);
     PictureView* displayBox() const { return display_; }
 
   protected:

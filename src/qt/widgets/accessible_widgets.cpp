@@ -92,7 +92,7 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleImageInter
     // QAccessibleImageInterface: the picture as drawn, from the top-left corner of the inner area.
     QString imageDescription() const override { return text(QAccessible::Name); }
     QSize imageSize() const override {
-        const QImage& image = pictureImage(view()->picture());
+        const QImage& image = view()->image();
         return image.isNull() ? QSize() : image.size().boundedTo(view()->contentsRect().size());
     }
     QPoint imagePosition() const override {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "archive_module.h"
-#include "reader.h"
+#include "content_reader/archive_module.h"
+#include "content_reader/reader.h"
 
 namespace miv::testing {
 namespace {

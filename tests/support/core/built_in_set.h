@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "content_set.h"
+#include "content_reader/reader.h"
 #include "forms/main/miv.h"
 #include "test_content.h"
 

@@ -12,7 +12,7 @@ namespace miv::qt {
 
 ShownMainWindow::ShownMainWindow() {
     form.Form_Load();
-    view = std::make_unique<MainWindowView>(form);
+    view = std::make_unique<MainWindowView>(form, pictures);
     view->show();
 }
 

@@ -8,19 +8,22 @@
 #include "built_in_set.h"
 #include "forms/main/miv.h"
 #include "views/main_window_view.h"
+#include "widgets/picture_store.h"
 
 class QWidget;
 
 namespace miv::qt {
 
 // The main window as the program shows it at start: the form over the built-in content, loaded,
-// and its view shown on the test platform. A fixture derives from it beside ::testing::Test.
+// and its view shown on the test platform with the built-in pictures. A fixture derives from it
+// beside ::testing::Test.
 struct ShownMainWindow {
     ShownMainWindow();
     ShownMainWindow(const ShownMainWindow&) = delete;
     ShownMainWindow& operator=(const ShownMainWindow&) = delete;
 
     testing::SetForm form;
+    PictureStore pictures;
     std::unique_ptr<MainWindowView> view;
 };
 

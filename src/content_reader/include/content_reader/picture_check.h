@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "content_reader/reader.h"
+
 namespace content_set {
 
 // The 2x picture's name beside NAME ("pictures/1.jpg" -> "pictures/1@2x.jpg"), or empty when
@@ -20,14 +22,10 @@ struct PictureVerdict {
 // SCALE 2: the 2x picture, whose pixels show at half size.
 PictureVerdict checkPicture(const std::string& bytes, int scale, const std::string& file = "");
 
-// How much of a picture checkPictureHeader is given: a baseline JPEG's header (its tables and
-// frame, 600 bytes for the built-in set's pictures) fits, unless it carries metadata (EXIF, a
-// colour profile); such a picture is read whole at the opening, as every picture once was.
-inline constexpr std::size_t kPictureHeaderBytes = 1024;
-
 // The checks of checkPicture that its header shows (its kind, frame, components and size), from
-// PREFIX, the picture's first bytes; all but the end of its picture data, which waits for the
-// whole picture. Nullopt when PREFIX ends before the header does: check the whole picture then.
+// PREFIX, the picture's first bytes (kPictureHeaderBytes of them); all but the end of its picture
+// data, which waits for the whole picture. Nullopt when PREFIX ends before the header does: check
+// the whole picture then.
 std::optional<PictureVerdict> checkPictureHeader(const std::string& prefix, int scale,
                                                  const std::string& file = "");
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "archive.h"
+#include "content_reader/archive.h"
 
 namespace content_set {
 
