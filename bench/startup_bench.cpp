@@ -1,14 +1,16 @@
 // Start-up benchmark: the program's main window (B, bench_main_window) against a bare Qt window
-// (A, bench_bare_window). Both run as separate processes, interleaved A B A B ..., on the
-// offscreen platform and under an Xvfb server this program starts; then once each under
-// valgrind's callgrind for the instructions to the first frame. The headline moment is the
-// first frame painted and handed to the platform (the return of the first backing-store flush
-// after the first Paint event, see first_frame.h); the first Paint event is a second row.
-// Both windows run with the same environment: the same locale, no session bus (see
+// (A, bench_bare_window) and against the same first frame written the plain way with stock
+// widgets (C, bench_plain_main_window). They run as separate processes, interleaved A B C ..., on
+// the offscreen platform and under an Xvfb server this program starts; then once each under
+// valgrind's callgrind for the instructions to the first frame. B/A is the start's cost over an
+// empty window; B/C is its budget against the plainest program drawing the same frame. The headline
+// moment is the first frame painted and handed to the platform (the return of the first
+// backing-store flush after the first Paint event, see first_frame.h); the first Paint event is a
+// second row. Both windows run with the same environment: the same locale, no session bus (see
 // windowEnvironment), a runtime directory of their own.
 //
 //   startup_bench [--pairs N] [--platform offscreen|xvfb|both] [--no-callgrind] [--memory]
-//                 [--label-sized] [--bare PATH] [--main PATH]
+//                 [--label-sized] [--bare PATH] [--main PATH] [--plain PATH]
 // A is the program's window without its controls: it takes the size B's window shows with
 // (read from one run of B on each platform), so both pay for the same backing store;
 // --label-sized leaves A as small as its label instead. --memory adds, per platform, where B's
@@ -236,6 +238,7 @@ class Xvfb {
 struct Programs {
     std::string bare = BENCH_BARE_WINDOW;
     std::string main = BENCH_MAIN_WINDOW;
+    std::string plain = BENCH_PLAIN_WINDOW;
     bool labelSized = false;
 };
 
@@ -244,16 +247,18 @@ struct Programs {
 struct Pair {
     Command bare;
     Command main;
+    Command plain;
 };
 
 Pair commands(const Programs& programs, const std::vector<std::string>& env) {
-    Pair pair{{programs.bare}, {programs.main}};
+    Pair pair{{programs.bare}, {programs.main}, {programs.plain}};
     const Run main = runWindow(pair.main, env);
     if (!programs.labelSized) {
         pair.bare.push_back(std::to_string(main.width));
         pair.bare.push_back(std::to_string(main.height));
     }
     runWindow(pair.bare, env);
+    runWindow(pair.plain, env);
     return pair;
 }
 
@@ -272,9 +277,11 @@ void benchPlatform(const Pair& pair, const std::string& name, const std::vector<
                    int pairs) {
     std::vector<Run> a;
     std::vector<Run> b;
+    std::vector<Run> c;
     for (int i = 0; i < pairs; ++i) {
         a.push_back(runWindow(pair.bare, env));
         b.push_back(runWindow(pair.main, env));
+        c.push_back(runWindow(pair.plain, env));
     }
     const auto column = [](const std::vector<Run>& runs, double Run::*member) {
         std::vector<double> values;
@@ -283,36 +290,44 @@ void benchPlatform(const Pair& pair, const std::string& name, const std::vector<
         }
         return median(values);
     };
-    const auto ratio = [&a, &b](double Run::*member) {
+    // The median of the per-run ratios B/reference.
+    const auto ratio = [&b](const std::vector<Run>& reference, double Run::*member) {
         std::vector<double> values;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            values.push_back(b[i].*member / a[i].*member);
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            values.push_back(b[i].*member / reference[i].*member);
         }
         return median(values);
     };
-    std::vector<double> rssDifference;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        rssDifference.push_back(b[i].maxRssMb - a[i].maxRssMb);
-    }
-    const double flushedRatio = ratio(&Run::frameFlushedMs);
-    const double rssDiff = median(rssDifference);
+    const auto rssOver = [&b](const std::vector<Run>& reference) {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < b.size(); ++i) {
+            values.push_back(b[i].maxRssMb - reference[i].maxRssMb);
+        }
+        return median(values);
+    };
+    const double flushedRatio = ratio(a, &Run::frameFlushedMs);
+    const double rssDiff = rssOver(a);
 
     std::printf(
-        "\n%s: %d interleaved pairs, medians (A = bare window, %lldx%lld px; B = main window, "
-        "%lldx%lld px)\n",
-        name.c_str(), pairs, a.front().width, a.front().height, b.front().width, b.front().height);
-    std::printf("  %-26s %10s %10s %12s\n", "", "A", "B", "B/A");
-    std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.15: %s\n", "frame painted+flushed [ms]",
-                column(a, &Run::frameFlushedMs), column(b, &Run::frameFlushedMs), flushedRatio,
-                verdict(flushedRatio <= 1.15));
-    std::printf("  %-26s %10.1f %10.1f %12.3f\n", "first Paint event [ms]",
+        "\n%s: %d interleaved triples, medians (A = bare window, %lldx%lld px; B = main window, "
+        "%lldx%lld px; C = plain window, %lldx%lld px)\n",
+        name.c_str(), pairs, a.front().width, a.front().height, b.front().width, b.front().height,
+        c.front().width, c.front().height);
+    std::printf("  %-26s %10s %10s %10s %8s %8s\n", "", "A", "B", "C", "B/A", "B/C");
+    std::printf("  %-26s %10.1f %10.1f %10.1f %8.3f %8.3f   target B/A <= 1.15: %s\n",
+                "frame painted+flushed [ms]", column(a, &Run::frameFlushedMs),
+                column(b, &Run::frameFlushedMs), column(c, &Run::frameFlushedMs), flushedRatio,
+                ratio(c, &Run::frameFlushedMs), verdict(flushedRatio <= 1.15));
+    std::printf("  %-26s %10.1f %10.1f %10.1f %8.3f %8.3f\n", "first Paint event [ms]",
                 column(a, &Run::firstPaintMs), column(b, &Run::firstPaintMs),
-                ratio(&Run::firstPaintMs));
-    std::printf("  %-26s %10.1f %10.1f %12.3f\n", "exit [ms]", column(a, &Run::exitMs),
-                column(b, &Run::exitMs), ratio(&Run::exitMs));
-    std::printf("  %-26s %10.2f %10.2f %12s   B-A %.2f MB, target <= 3 MB: %s\n", "peak RSS [MB]",
-                column(a, &Run::maxRssMb), column(b, &Run::maxRssMb), "", rssDiff,
-                verdict(rssDiff <= 3.0));
+                column(c, &Run::firstPaintMs), ratio(a, &Run::firstPaintMs),
+                ratio(c, &Run::firstPaintMs));
+    std::printf("  %-26s %10.1f %10.1f %10.1f %8.3f %8.3f\n", "exit [ms]", column(a, &Run::exitMs),
+                column(b, &Run::exitMs), column(c, &Run::exitMs), ratio(a, &Run::exitMs),
+                ratio(c, &Run::exitMs));
+    std::printf("  %-26s %10.2f %10.2f %10.2f   B-A %.2f MB, target <= 3 MB: %s; B-C %.2f MB\n",
+                "peak RSS [MB]", column(a, &Run::maxRssMb), column(b, &Run::maxRssMb),
+                column(c, &Run::maxRssMb), rssDiff, verdict(rssDiff <= 3.0), rssOver(c));
     std::fflush(stdout);
 }
 
@@ -380,15 +395,21 @@ void callgrindPlatform(const Pair& pair, const std::string& name,
     const std::string dir = temporaryDirectory();
     const Instructions a = callgrindInstructions(pair.bare, env, dir + "/bare");
     const Instructions b = callgrindInstructions(pair.main, env, dir + "/main");
+    const Instructions c = callgrindInstructions(pair.plain, env, dir + "/plain");
     rmdir(dir.c_str());
-    const double ratio =
-        static_cast<double>(b.toFrameFlushed) / static_cast<double>(a.toFrameFlushed);
-    std::printf("  %-26s %10.1f %10.1f %12.3f   target <= 1.30: %s\n",
-                (name + ", painted+flushed").c_str(), a.toFrameFlushed / 1e6,
-                b.toFrameFlushed / 1e6, ratio, verdict(ratio <= 1.30));
-    std::printf("  %-26s %10.1f %10.1f %12.3f\n", (name + ", first Paint").c_str(),
-                a.toFirstPaint / 1e6, b.toFirstPaint / 1e6,
-                static_cast<double>(b.toFirstPaint) / static_cast<double>(a.toFirstPaint));
+    const auto over = [](long long x, long long y) {
+        return static_cast<double>(x) / static_cast<double>(y);
+    };
+    const double overBare = over(b.toFrameFlushed, a.toFrameFlushed);
+    const double overPlain = over(b.toFrameFlushed, c.toFrameFlushed);
+    std::printf(
+        "  %-26s %10.1f %10.1f %10.1f %8.3f %8.3f   target B/A <= 1.30: %s, B/C <= 0.95: %s\n",
+        (name + ", painted+flushed").c_str(), a.toFrameFlushed / 1e6, b.toFrameFlushed / 1e6,
+        c.toFrameFlushed / 1e6, overBare, overPlain, verdict(overBare <= 1.30),
+        verdict(overPlain <= 0.95));
+    std::printf("  %-26s %10.1f %10.1f %10.1f %8.3f %8.3f\n", (name + ", first Paint").c_str(),
+                a.toFirstPaint / 1e6, b.toFirstPaint / 1e6, c.toFirstPaint / 1e6,
+                over(b.toFirstPaint, a.toFirstPaint), over(b.toFirstPaint, c.toFirstPaint));
     std::fflush(stdout);
 }
 
@@ -483,10 +504,12 @@ int main(int argc, char* argv[]) {
             programs.bare = argv[++i];
         } else if (arg == "--main" && hasValue) {
             programs.main = argv[++i];
+        } else if (arg == "--plain" && hasValue) {
+            programs.plain = argv[++i];
         } else {
             std::fprintf(stderr,
                          "usage: %s [--pairs N] [--platform offscreen|xvfb|both] [--no-callgrind] "
-                         "[--memory] [--label-sized] [--bare PATH] [--main PATH]\n",
+                         "[--memory] [--label-sized] [--bare PATH] [--main PATH] [--plain PATH]\n",
                          argv[0]);
             return 2;
         }
@@ -516,7 +539,7 @@ int main(int argc, char* argv[]) {
         }
         if (callgrind) {
             std::printf("\ninstructions [M], one run each under callgrind\n");
-            std::printf("  %-26s %10s %10s %12s\n", "", "A", "B", "B/A");
+            std::printf("  %-26s %10s %10s %10s %8s %8s\n", "", "A", "B", "C", "B/A", "B/C");
             if (offscreen) {
                 callgrindPlatform(*offscreenPair, "offscreen", offscreenEnv);
             }

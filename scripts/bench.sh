@@ -4,7 +4,7 @@
 # own, then under callgrind), then the learner-action benchmarks, timed and then counted in
 # instructions by callgrind, and last opening a test file (bench/test_file_bench.sh).
 # startup_bench's headline is the first frame painted and flushed (time and instructions, B/A
-# against the bare window). Arguments go to startup_bench,
+# against the bare window, B/C against the same frame drawn plainly with stock widgets). Arguments go to startup_bench,
 # e.g. scripts/bench.sh --pairs 40 --memory. Run it on a quiet machine: it prints the load
 # average before and after, and the figures to trust on a busy one are the instruction counts.
 set -euo pipefail
