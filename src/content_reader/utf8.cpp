@@ -92,8 +92,11 @@ std::optional<std::string> checkFileText(std::string_view bytes, ProblemList& pr
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);  // a byte order mark, which some editors write; it says nothing
     }
+    // The text is the bytes without the CR of each CR LF, copied a run at a time: the file's
+    // characters are many and the start of the program reads one.
     std::string text;
     text.reserve(bytes.size());
+    std::size_t runStart = 0;
     Position where;
     for (std::size_t at = 0; at < bytes.size();) {
         const auto c = static_cast<unsigned char>(bytes[at]);
@@ -110,7 +113,9 @@ std::optional<std::string> checkFileText(std::string_view bytes, ProblemList& pr
                                          "with LF or CR LF"));
                 return std::nullopt;
             }
+            text.append(bytes.substr(runStart, at - runStart));
             ++at;
+            runStart = at;
             continue;
         }
         if (c == 0) {
@@ -123,7 +128,6 @@ std::optional<std::string> checkFileText(std::string_view bytes, ProblemList& pr
                                      {hexCode(c, 4)}));
             return std::nullopt;
         }
-        text.append(bytes.substr(at, length));
         at += length;
         if (c == '\n') {
             ++where.line;
@@ -132,6 +136,7 @@ std::optional<std::string> checkFileText(std::string_view bytes, ProblemList& pr
             ++where.column;
         }
     }
+    text.append(bytes.substr(runStart));
     return text;
 }
 
