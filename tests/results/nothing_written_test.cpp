@@ -74,7 +74,10 @@ TEST(NothingWritten, WithoutResultsNoFileIsOpenedForWriting) {
             line.contains(QStringLiteral("O_CREAT")) || line.contains(QStringLiteral("creat("));
         // The terminal and the null device are no files.
         const bool device = line.contains(QStringLiteral("\"/dev/"));
-        EXPECT_FALSE(writes && !device && !line.contains(QStringLiteral("= -1")))
+        // fontconfig brings its cache of the installed fonts up to date after fonts were added or
+        // removed: the font library's own cache, which any Qt program refreshes alike.
+        const bool fontCache = line.contains(QStringLiteral("/fontconfig/"));
+        EXPECT_FALSE(writes && !device && !fontCache && !line.contains(QStringLiteral("= -1")))
             << line.toStdString();
     }
     EXPECT_TRUE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries) ==
