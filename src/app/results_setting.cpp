@@ -41,7 +41,7 @@ std::vector<std::string> splitFolders(const std::string& list) {
         const std::size_t colon = list.find(':', start);
         const std::string folder =
             list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-        // The base directory specification ignores relative paths.
+        // A relative folder in XDG_CONFIG_DIRS is no place to look: only absolute ones count.
         if (!folder.empty() && folder[0] == '/') {
             folders.push_back(folder);
         }
