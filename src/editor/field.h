@@ -13,8 +13,8 @@ struct Field {
         SiteAddress,
         Title,
         Instruction,  // line: the instruction line, from 0
-        Layout,       // line: 0 width, 1 left list's left, 2 its width, 3 right list's left, 4 width
-        Left,         // item: the item's index in TestState::items, from 0
+        Layout,  // line: 0 width, 1 left list's left, 2 its width, 3 right list's left, 4 width
+        Left,    // item: the item's index in TestState::items, from 0
         Right,
         Explanation,  // item, line
         Explained,

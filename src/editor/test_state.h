@@ -29,8 +29,8 @@ struct CropFrame {
 // (the original file's bytes and the frame over it), so that the part can be chosen again; that is
 // never written into the test.
 struct ItemPicture {
-    std::shared_ptr<const std::string> normal;   // null: no picture
-    std::shared_ptr<const std::string> doubled;  // null: none at 2x
+    std::shared_ptr<const std::string> normal;    // null: no picture
+    std::shared_ptr<const std::string> doubled;   // null: none at 2x
     std::shared_ptr<const std::string> original;  // null: read from a test, not chosen here
     CropFrame frame;
     bool empty() const { return normal == nullptr; }
@@ -66,7 +66,9 @@ struct TestState {
 bool operator==(const ItemPicture& a, const ItemPicture& b);  // same bytes, same frame
 bool operator==(const EditedItem& a, const EditedItem& b);
 bool operator==(const TestState& a, const TestState& b);
-inline bool operator!=(const TestState& a, const TestState& b) { return !(a == b); }
+inline bool operator!=(const TestState& a, const TestState& b) {
+    return !(a == b);
+}
 
 // The content set that STATE writes (pictures named "pictures/N.jpg" by item number where the
 // state keeps no path), and the picture files by their paths in the test.
