@@ -2,6 +2,8 @@
 // content.toml from a content set: the keys in the order the teacher's guide shows them.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "content_reader/picture_check.h"
 #include "content_writer.h"
@@ -34,33 +36,57 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
-// A list of texts: one line when short, one text a line otherwise.
-std::string list(const std::vector<std::string>& texts) {
+using Part = WrittenLine::Part;
+
+// The text written line by line, each line with what it writes.
+class Lines {
+  public:
+    void add(const std::string& line, WrittenLine what = {}) {
+        out_.text += line;
+        out_.text += '\n';
+        out_.lines.push_back(what);
+    }
+    MappedToml take() { return std::move(out_); }
+
+  private:
+    MappedToml out_;
+};
+
+WrittenLine entry(WrittenLine what, std::size_t index) {
+    what.entry = static_cast<int>(index);
+    return what;
+}
+
+// KEY = a list of texts: on one line when short, one text a line otherwise.
+void list(Lines& out, const std::string& key, const std::vector<std::string>& texts,
+          WrittenLine what) {
     std::string oneLine = "[";
     for (std::size_t i = 0; i < texts.size(); ++i) {
         oneLine += (i == 0 ? "" : ", ") + quoted(texts[i]);
     }
     oneLine += "]";
     if (texts.size() <= 1 && oneLine.size() <= 80) {
-        return oneLine;
+        out.add(key + " = " + oneLine, texts.empty() ? what : entry(what, 0));
+        return;
     }
-    std::string lines = "[\n";
-    for (const std::string& text : texts) {
-        lines += "    " + quoted(text) + ",\n";
+    out.add(key + " = [", what);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        out.add("    " + quoted(texts[i]) + ",", entry(what, i));
     }
-    return lines + "]";
+    out.add("]", what);
 }
 
-void writeSlot(std::string& out, const Slot& slot, bool explainedByDefault) {
+void writeSlot(Lines& out, const Slot& slot, bool explainedByDefault, int number) {
     if (!slot.picture.empty()) {
-        out += "picture = " + quoted(slot.picture) + "\n";
+        out.add("picture = " + quoted(slot.picture), {Part::Picture, number});
     }
     const bool defaultFlag = explainedByDefault && !slot.explanation.empty();
     if (slot.explained != defaultFlag) {
-        out += std::string("explained = ") + (slot.explained ? "true" : "false") + "\n";
+        out.add(std::string("explained = ") + (slot.explained ? "true" : "false"),
+                {Part::Explained, number});
     }
     if (!slot.explanation.empty()) {
-        out += "explanation = " + list(slot.explanation) + "\n";
+        list(out, "explanation", slot.explanation, {Part::Explanation, number});
     }
 }
 
@@ -118,11 +144,11 @@ std::vector<std::string> unwritable(const ContentSet& set, const PictureFiles& p
     return problems;
 }
 
-std::string contentToml(const ContentSet& set) {
-    std::string out;
-    out += "site_address = " + quoted(set.siteAddress) + "\n";
-    out += "title = " + quoted(set.title) + "\n";
-    out += "instruction = " + list(set.instruction) + "\n";
+MappedToml contentTomlMapped(const ContentSet& set) {
+    Lines out;
+    out.add("site_address = " + quoted(set.siteAddress), {Part::SiteAddress});
+    out.add("title = " + quoted(set.title), {Part::Title});
+    list(out, "instruction", set.instruction, {Part::Instruction});
 
     const content_set::Layout& layout = set.layout;
     const content_set::Layout standard;
@@ -130,38 +156,54 @@ std::string contentToml(const ContentSet& set) {
         layout.leftListWidth != standard.leftListWidth ||
         layout.rightListLeft != standard.rightListLeft ||
         layout.rightListWidth != standard.rightListWidth) {
-        out += "\n[layout]\n";
-        out += "width = " + std::to_string(layout.width) + "\n";
-        out += "left_list_left = " + std::to_string(layout.leftListLeft) + "\n";
-        out += "left_list_width = " + std::to_string(layout.leftListWidth) + "\n";
-        out += "right_list_left = " + std::to_string(layout.rightListLeft) + "\n";
-        out += "right_list_width = " + std::to_string(layout.rightListWidth) + "\n";
+        out.add("");
+        out.add("[layout]");
+        const std::pair<const char*, int> keys[] = {
+            {"width", layout.width},
+            {"left_list_left", layout.leftListLeft},
+            {"left_list_width", layout.leftListWidth},
+            {"right_list_left", layout.rightListLeft},
+            {"right_list_width", layout.rightListWidth},
+        };
+        for (std::size_t i = 0; i < std::size(keys); ++i) {
+            out.add(std::string(keys[i].first) + " = " + std::to_string(keys[i].second),
+                    entry({Part::Layout}, i));
+        }
     }
 
     const std::size_t items = itemCount(set);
     for (std::size_t i = 0; i < items; ++i) {
-        out += "\n[[item]]  # " + std::to_string(i + 1) + "\n";
-        out += "left = " + quoted(set.left[i]) + "\n";
-        out += "right = " + quoted(set.right[i]) + "\n";
+        const int number = static_cast<int>(i) + 1;
+        out.add("");
+        out.add("[[item]]  # " + std::to_string(number));
+        out.add("left = " + quoted(set.left[i]), {Part::Left, number});
+        out.add("right = " + quoted(set.right[i]), {Part::Right, number});
         if (i < set.itemSlots.size()) {
-            writeSlot(out, set.itemSlots[i], true);
+            writeSlot(out, set.itemSlots[i], true, number);
         }
     }
 
     const bool leftLonger = set.left.size() > items;
     const std::vector<std::string>& longerSide = leftLonger ? set.left : set.right;
     if (longerSide.size() > items) {
-        out += "\n[unpaired]\n";
-        out += std::string(leftLonger ? "left" : "right") + " = " +
-               list({longerSide.begin() + static_cast<std::ptrdiff_t>(items), longerSide.end()}) +
-               "\n";
+        out.add("");
+        out.add("[unpaired]");
+        list(out, leftLonger ? "left" : "right",
+             {longerSide.begin() + static_cast<std::ptrdiff_t>(items), longerSide.end()},
+             {Part::Unpaired});
     }
 
     for (std::size_t i = longerSide.size(); i < set.itemSlots.size(); ++i) {
-        out += "\n[[spare]]  # " + std::to_string(i + 1) + "\n";
-        writeSlot(out, set.itemSlots[i], false);
+        const int number = static_cast<int>(i) + 1;
+        out.add("");
+        out.add("[[spare]]  # " + std::to_string(number));
+        writeSlot(out, set.itemSlots[i], false, number);
     }
-    return out;
+    return out.take();
+}
+
+std::string contentToml(const ContentSet& set) {
+    return contentTomlMapped(set).text;
 }
 
 bool sameContent(const ContentSet& set, const ContentSet& other) {

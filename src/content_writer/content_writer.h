@@ -28,6 +28,37 @@ std::vector<std::string> unwritable(const content_set::ContentSet& set,
 // control character escaped; keys with their default values are left out.
 std::string contentToml(const content_set::ContentSet& set);
 
+// What one line of content.toml writes, so that a message of the reader at that line can be
+// placed at what it is about. An item's or spare's line names its item number; a list's line names
+// its entry, the layout's line its key (0 width, 1 left_list_left, 2 left_list_width,
+// 3 right_list_left, 4 right_list_width).
+struct WrittenLine {
+    enum class Part {
+        None,  // a blank line or a table's header
+        SiteAddress,
+        Title,
+        Instruction,
+        Layout,
+        Left,
+        Right,
+        Picture,
+        Explained,
+        Explanation,
+        Unpaired,
+    };
+    Part part = Part::None;
+    int number = 0;  // the item number of an item's or spare's line, from 1; 0 elsewhere
+    int entry = -1;  // the list entry or the layout key; -1 for a line of the whole list
+};
+
+struct MappedToml {
+    std::string text;                // exactly contentToml(set)
+    std::vector<WrittenLine> lines;  // lines[n - 1] for line n of the text
+};
+
+// content.toml for SET, as contentToml writes it, with what each of its lines writes.
+MappedToml contentTomlMapped(const content_set::ContentSet& set);
+
 // Why FOLDER cannot take a new test: it exists and is not an empty folder, or its parent folder
 // does not exist. Empty when it can.
 std::string checkTestFolder(const std::string& folder);
