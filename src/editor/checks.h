@@ -3,6 +3,7 @@
 // and read by the same reader as any test, each message placed at the field it is about. No Qt.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "field.h"

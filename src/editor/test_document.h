@@ -27,15 +27,22 @@ class TestDocument {
     void setTitle(const std::string& text);
     void setInstruction(const std::vector<std::string>& lines);
     void setLayout(const content_set::Layout& layout);
-    // Inserts an empty item before AT (at the end when AT is the count); returns its index.
+    // Inserts an empty item before AT (at the end when AT is the count); returns its index. A test
+    // holds at most miv::layout::kItemSlots items (every left text has an item number): when it
+    // is full, or AT is beyond the count, nothing changes and the count is returned.
     std::size_t addItem(std::size_t at);
     void removeItem(std::size_t index);
+    // Moves the item at FROM so that it stands at TO, with its origin, picture and picture path.
     void moveItem(std::size_t from, std::size_t to);
     void setLeft(std::size_t index, const std::string& text);
     void setRight(std::size_t index, const std::string& text);
+    // The first line given to an item without lines makes it explained (as the file's default
+    // is); no lines make it not explained.
     void setExplanation(std::size_t index, const std::vector<std::string>& lines);
     void setExplained(std::size_t index, bool explained);
-    void setPicture(std::size_t index, const ItemPicture& picture);  // an empty one removes it
+    // An empty picture removes it. The path the test had for the old picture goes with it: the
+    // new one is named by its item number when written.
+    void setPicture(std::size_t index, const ItemPicture& picture);
     void setUnpaired(const std::vector<std::string>& texts);
     void setUnpairedOnLeft(bool onLeft);
 
@@ -61,13 +68,33 @@ class TestDocument {
     // made in (Field::Kind::Test for one that moved items or changed several fields).
     void setObserver(std::function<void(const Field&)> observer);
 
+    // The undo history keeps at most this many steps, the oldest dropped first.
+    static constexpr std::size_t kMaxSteps = 1000;
+
   private:
+    // What an edit did, for the Edit menu's words.
+    enum class Action {
+        Typing,
+        Layout,
+        Explained,
+        Picture,
+        UnpairedSide,
+        AddItem,
+        RemoveItem,
+        MoveItem
+    };
     struct Step {
-        TestState before;
+        TestState before;  // on the redo list: the state the step makes again
         Field field;
         bool typing = false;
+        Action action = Action::Typing;
+        std::size_t item = 0;  // the item an item's action was about
     };
-    void edit(const Field& field, bool typing, const std::function<void(TestState&)>& change);
+    void edit(const Field& field, Action action, std::size_t item,
+              const std::function<void(TestState&)>& change);
+    void type(const Field& field, const std::function<void(TestState&)>& change);
+    void tell(const Field& field) const;
+    static std::string describe(const Step& step);
 
     TestState state_;
     TestState saved_;

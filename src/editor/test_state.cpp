@@ -2,6 +2,7 @@
 #include "test_state.h"
 
 #include <algorithm>
+#include <set>
 
 #include "content_reader/picture_check.h"
 #include "layout_limits.h"
@@ -50,12 +51,55 @@ bool operator==(const TestState& a, const TestState& b) {
     return a.siteAddress == b.siteAddress && a.title == b.title && a.instruction == b.instruction &&
            sameLayout(a.layout, b.layout) && a.items == b.items &&
            a.unpairedOnLeft == b.unpairedOnLeft && a.unpaired == b.unpaired &&
-           std::equal(a.spares.begin(), a.spares.end(), b.spares.begin(), b.spares.end(), sameSlot);
+           std::equal(a.spares.begin(), a.spares.end(), b.spares.begin(), b.spares.end(),
+                      sameSlot) &&
+           a.sparePictures == b.sparePictures;
 }
+
+namespace {
+
+void addPicture(WrittenTest& written, const std::string& path, const ItemPicture& picture) {
+    written.pictures[path] = *picture.normal;
+    if (picture.doubled != nullptr) {
+        written.pictures[content_set::doubleName(path)] = *picture.doubled;
+    }
+}
+
+// The paths the state keeps from the file it was read from, and their 2x pictures' paths: a
+// picture chosen here must not be written over one of them (an item moved from number 3 keeps
+// "pictures/3.jpg").
+std::set<std::string> keptPaths(const TestState& state) {
+    std::set<std::string> kept;
+    const auto keep = [&kept](const std::string& path) {
+        if (!path.empty()) {
+            kept.insert(path);
+            kept.insert(content_set::doubleName(path));
+        }
+    };
+    for (const EditedItem& item : state.items) {
+        keep(item.picture.empty() ? std::string() : item.picturePath);
+    }
+    for (const content_set::Slot& spare : state.spares) {
+        keep(spare.picture);
+    }
+    return kept;
+}
+
+std::string newPicturePath(std::size_t number, const std::set<std::string>& kept) {
+    const std::string base = "pictures/" + std::to_string(number);
+    std::string path = base + ".jpg";
+    for (int k = 2; kept.count(path) != 0 || kept.count(content_set::doubleName(path)) != 0; ++k) {
+        path = base + "-" + std::to_string(k) + ".jpg";
+    }
+    return path;
+}
+
+}  // namespace
 
 WrittenTest toContentSet(const TestState& state) {
     WrittenTest written;
     content_set::ContentSet& set = written.set;
+    const std::set<std::string> kept = keptPaths(state);
     set.siteAddress = state.siteAddress;
     set.title = state.title;
     set.instruction = state.instruction;
@@ -68,12 +112,9 @@ WrittenTest toContentSet(const TestState& state) {
         slot.explanation = item.explanation;
         slot.explained = item.explained;
         if (!item.picture.empty()) {
-            slot.picture = !item.picturePath.empty() ? item.picturePath
-                                                     : "pictures/" + std::to_string(i + 1) + ".jpg";
-            written.pictures[slot.picture] = *item.picture.normal;
-            if (item.picture.doubled != nullptr) {
-                written.pictures[content_set::doubleName(slot.picture)] = *item.picture.doubled;
-            }
+            slot.picture =
+                !item.picturePath.empty() ? item.picturePath : newPicturePath(i + 1, kept);
+            addPicture(written, slot.picture, item.picture);
         }
         set.itemSlots.push_back(std::move(slot));
     }
@@ -83,6 +124,11 @@ WrittenTest toContentSet(const TestState& state) {
     if (!state.spares.empty()) {
         set.itemSlots.resize(longer.size());
         set.itemSlots.insert(set.itemSlots.end(), state.spares.begin(), state.spares.end());
+    }
+    for (std::size_t i = 0; i < state.spares.size() && i < state.sparePictures.size(); ++i) {
+        if (!state.spares[i].picture.empty() && !state.sparePictures[i].empty()) {
+            addPicture(written, state.spares[i].picture, state.sparePictures[i]);
+        }
     }
     return written;
 }
@@ -119,6 +165,15 @@ TestState fromOpenedTest(const content_set::OpenedTest& test) {
     if (set.itemSlots.size() > longer.size()) {
         state.spares.assign(set.itemSlots.begin() + static_cast<std::ptrdiff_t>(longer.size()),
                             set.itemSlots.end());
+    }
+    for (std::size_t i = 0; i < state.spares.size(); ++i) {
+        ItemPicture picture;
+        if (!state.spares[i].picture.empty()) {
+            const int number = static_cast<int>(longer.size() + i) + 1;
+            picture.normal = pictureBytes(test, number, 1);
+            picture.doubled = pictureBytes(test, number, 2);
+        }
+        state.sparePictures.push_back(std::move(picture));
     }
     return state;
 }

@@ -61,6 +61,9 @@ struct TestState {
     std::vector<std::string> unpaired;
     // Item numbers beyond the longer list, which the learner never sees: kept as read, not edited.
     std::vector<content_set::Slot> spares;
+    // Their pictures, sparePictures[i] for spares[i] (empty where it has none), so that the test
+    // is written again whole.
+    std::vector<ItemPicture> sparePictures;
 };
 
 bool operator==(const ItemPicture& a, const ItemPicture& b);  // same bytes, same frame
@@ -71,7 +74,8 @@ inline bool operator!=(const TestState& a, const TestState& b) {
 }
 
 // The content set that STATE writes (pictures named "pictures/N.jpg" by item number where the
-// state keeps no path), and the picture files by their paths in the test.
+// state keeps no path, or "pictures/N-K.jpg" when a kept path has that name), and the picture
+// files by their paths in the test.
 struct WrittenTest {
     content_set::ContentSet set;
     std::map<std::string, std::string> pictures;
