@@ -79,6 +79,7 @@ void TestDocument::edit(const Field& field, Action action, std::size_t item,
     // Typing that came back to where it began (a letter typed and erased) leaves no step.
     if (joins && undo_.back().before == state_) {
         undo_.pop_back();
+        typingOpen_ = false;  // the step before it is closed, whatever field it was in
     }
     tell(field);
 }
