@@ -3,6 +3,7 @@
 // they are about; the tests of the source tree read into a state have none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -163,6 +164,20 @@ TEST(Checks, AChosenPictureIsNamedBesideAKeptOne) {
     const auto tried = editor::openForTrying(state);
     ASSERT_NE(tried, nullptr);
     EXPECT_EQ(tried->set.itemSlots[1].picture, "pictures/2-2.jpg");
+}
+
+// A path the reader takes but the writer would refuse stops the saving: it is told before.
+TEST(Checks, APicturePathTheWriterRefusesIsAnErrorOfTheTest) {
+    TestState state = smallState();
+    state.items[0].picture.normal = plantPicture("1.jpg");
+    state.items[0].picturePath = "pictures/first one.jpg";
+    const CheckResult result = editor::checkState(state);
+    EXPECT_TRUE(result.hasErrors()) << describe(result);
+    const auto error = std::find_if(result.messages.begin(), result.messages.end(),
+                                    [](const editor::FieldMessage& m) { return !m.warning; });
+    ASSERT_NE(error, result.messages.end());
+    EXPECT_EQ(error->field, Field{});
+    EXPECT_NE(error->message.find("first one.jpg"), std::string::npos) << error->message;
 }
 
 class SourceTree : public ::testing::TestWithParam<const char*> {};
