@@ -225,6 +225,35 @@ TEST_F(TestFiles, AMendedTextReadsThePicturesOfItsTest) {
     EXPECT_FALSE(alone.state);  // no test holds its pictures
 }
 
+TEST_F(TestFiles, AMendedTextIsBoundedAsAFileIs) {
+    const OpenedForEditing opened = editor::openForEditing("");
+    const std::string large = "title = \"" + std::string(3 * 1024 * 1024, 'a') + "\"\n";
+    const OpenedForEditing read = editor::readEditedText(opened, large);
+    EXPECT_FALSE(read.state);
+    ASSERT_EQ(read.problems.size(), 1U);
+    EXPECT_EQ(read.problems[0].file, "content.toml");
+}
+
+TEST_F(TestFiles, AChangedPictureIsSavedInItsPlace) {
+    fs::copy(fs::path(MIV_SOURCE_DIR) / "content/plants", scratch_ / "plants",
+             fs::copy_options::recursive);
+    const fs::path folder = scratch_ / "plants";
+    const OpenedForEditing opened = editor::openForEditing(folder.string());
+    ASSERT_TRUE(opened.state);
+    editor::TestState changed = *opened.state;
+    changed.items[0].picture = changed.items[1].picture;
+    const std::string second = readFile(folder / "pictures/2.jpg");
+
+    ASSERT_EQ(editor::saveFolder(changed, folder.string(), writtenFrom(opened)),
+              std::vector<std::string>{});
+    EXPECT_EQ(readFile(folder / "pictures/1.jpg"), second);
+    EXPECT_EQ(readFile(folder / "pictures/1@2x.jpg"), readFile(folder / "pictures/2@2x.jpg"));
+    const OpenedForEditing again = editor::openForEditing(folder.string());
+    ASSERT_TRUE(again.state);
+    EXPECT_EQ(again.state->items[0].picturePath, "pictures/1.jpg");
+    EXPECT_TRUE(again.state->items[0].picture == changed.items[0].picture);
+}
+
 TEST_F(TestFiles, SavingOverItsFolderReplacesTheTestAndDeletesNothing) {
     fs::copy(fs::path(MIV_SOURCE_DIR) / "content/plants", scratch_ / "plants",
              fs::copy_options::recursive);
