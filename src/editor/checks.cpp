@@ -117,8 +117,11 @@ CheckResult checkState(const TestState& state) {
     const content_set::OpenResult opened = read(held);
     CheckResult result;
     for (const content_set::Diagnostic& diagnostic : opened.problems) {
-        result.messages.push_back(
-            {placeOf(diagnostic, *held, state), diagnostic.message, diagnostic.warning});
+        // Shown as the command line shows it: a control character of a quoted text is no line
+        // break in the window.
+        result.messages.push_back({placeOf(diagnostic, *held, state),
+                                   content_set::escapeControls(diagnostic.message),
+                                   diagnostic.warning});
     }
     // What the reader takes but the writer cannot write (a picture path from the file that is
     // not a plain name in "pictures/") would stop the saving: it is told before.

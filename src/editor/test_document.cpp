@@ -11,12 +11,6 @@ namespace {
 
 using miv::i18n::tr;
 
-bool sameLayout(const content_set::Layout& a, const content_set::Layout& b) {
-    return a.width == b.width && a.leftListLeft == b.leftListLeft &&
-           a.leftListWidth == b.leftListWidth && a.rightListLeft == b.rightListLeft &&
-           a.rightListWidth == b.rightListWidth;
-}
-
 // The layout's number that changed (Field::Layout's line), or -1 when none or several did.
 int changedLayoutLine(const content_set::Layout& a, const content_set::Layout& b) {
     const int before[] = {a.width, a.leftListLeft, a.leftListWidth, a.rightListLeft,
@@ -101,9 +95,6 @@ void TestDocument::setInstruction(const std::vector<std::string>& lines) {
 }
 
 void TestDocument::setLayout(const content_set::Layout& layout) {
-    if (sameLayout(layout, state_.layout)) {
-        return;
-    }
     edit({Field::Kind::Layout, -1, changedLayoutLine(state_.layout, layout)}, Action::Layout, 0,
          [&](TestState& s) { s.layout = layout; });
 }
@@ -209,28 +200,26 @@ bool TestDocument::canRedo() const {
     return !redo_.empty();
 }
 
-void TestDocument::undo() {
-    if (undo_.empty()) {
+// Takes the latest step of FROM back or again: its state becomes the document's, and the one it
+// replaces goes with the step to TO.
+void TestDocument::shift(std::vector<Step>& from, std::vector<Step>& to) {
+    if (from.empty()) {
         return;
     }
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
+    Step step = std::move(from.back());
+    from.pop_back();
     std::swap(step.before, state_);
-    redo_.push_back(std::move(step));
+    to.push_back(std::move(step));
     typingOpen_ = false;
-    tell(redo_.back().field);
+    tell(to.back().field);
+}
+
+void TestDocument::undo() {
+    shift(undo_, redo_);
 }
 
 void TestDocument::redo() {
-    if (redo_.empty()) {
-        return;
-    }
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
-    std::swap(step.before, state_);
-    undo_.push_back(std::move(step));
-    typingOpen_ = false;
-    tell(undo_.back().field);
+    shift(redo_, undo_);
 }
 
 std::string TestDocument::describe(const Step& step) {

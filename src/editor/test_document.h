@@ -93,6 +93,7 @@ class TestDocument {
     void edit(const Field& field, Action action, std::size_t item,
               const std::function<void(TestState&)>& change);
     void type(const Field& field, const std::function<void(TestState&)>& change);
+    void shift(std::vector<Step>& from, std::vector<Step>& to);
     void tell(const Field& field) const;
     static std::string describe(const Step& step);
 

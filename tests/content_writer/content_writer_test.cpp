@@ -77,6 +77,60 @@ TEST_F(ContentWriter, TextsWithQuotesBackslashesAndControlsStayValidToml) {
     EXPECT_NE(toml.find("[unpaired]\nright = [\"3\"]"), std::string::npos) << toml;
 }
 
+// The line map names, for every line, the key it writes and the item number of the table it is
+// in, as the text itself shows them.
+TEST_P(RoundTrip, EveryLineIsMappedToTheKeyAndItemItWrites) {
+    using Part = content_writer::WrittenLine::Part;
+    const auto opened = openTest(std::string(MIV_SOURCE_DIR) + "/" + GetParam());
+    ASSERT_TRUE(opened.test);
+    const content_writer::MappedToml mapped = content_writer::contentTomlMapped(opened.test->set);
+    EXPECT_EQ(mapped.text, content_writer::contentToml(opened.test->set));
+    std::istringstream text(mapped.text);
+    std::string line;
+    std::size_t index = 0;
+    int number = 0;         // of the [[item]] or [[spare]] above
+    bool unpaired = false;  // below [unpaired]
+    const std::pair<const char*, Part> keys[] = {
+        {"left = ", Part::Left},
+        {"right = ", Part::Right},
+        {"picture = ", Part::Picture},
+        {"explained = ", Part::Explained},
+        {"explanation = ", Part::Explanation},
+        {"title = ", Part::Title},
+        {"site_address = ", Part::SiteAddress},
+    };
+    while (std::getline(text, line)) {
+        ASSERT_LT(index, mapped.lines.size());
+        const content_writer::WrittenLine& what = mapped.lines[index++];
+        if (line.rfind("[[", 0) == 0) {
+            number = std::stoi(line.substr(line.find('#') + 1));
+            unpaired = false;
+            EXPECT_EQ(what.part, Part::None) << line;
+            continue;
+        }
+        if (line.rfind("[", 0) == 0) {
+            unpaired = line == "[unpaired]";
+            EXPECT_EQ(what.part, Part::None) << line;
+            continue;
+        }
+        if (unpaired && !line.empty()) {
+            EXPECT_EQ(what.part, Part::Unpaired) << line;
+            continue;
+        }
+        for (const auto& [key, part] : keys) {
+            if (line.rfind(key, 0) == 0) {
+                EXPECT_EQ(what.part, part) << line;
+                const bool itemKey = part != Part::Title && part != Part::SiteAddress;
+                EXPECT_EQ(what.number, itemKey ? number : 0) << line;
+            }
+        }
+        if (line.rfind("    \"", 0) == 0) {
+            EXPECT_GE(what.entry, 0) << line;
+        }
+    }
+    EXPECT_EQ(index, mapped.lines.size());
+}
+
 TEST_F(ContentWriter, RefusesAFolderThatHoldsSomethingAndChangesNothing) {
     const auto original = openTest(std::string(MIV_SOURCE_DIR) + "/examples/trees");
     ASSERT_TRUE(original.test);
