@@ -15,7 +15,7 @@ struct LongOption {
     const char* name;
     bool takesValue;
 };
-constexpr std::array<LongOption, 10> kLongOptions{{
+constexpr std::array<LongOption, 11> kLongOptions{{
     {"check", false},
     {"pack", false},
     {"import", false},
@@ -24,6 +24,7 @@ constexpr std::array<LongOption, 10> kLongOptions{{
     {"results", true},
     {"collect", false},
     {"sheet", false},
+    {"edit", false},
     {"help", false},
     {"version", false},
 }};
@@ -137,6 +138,8 @@ class Reader {
                 action(Action::Collect, canonical);
             } else if (canonical == "--sheet") {
                 action(Action::Sheet, canonical);
+            } else if (canonical == "--edit") {
+                action(Action::Edit, canonical);
             } else if (canonical == "--help") {
                 action(Action::Help, canonical);
             } else {
@@ -240,6 +243,13 @@ class Reader {
                 } else if (!outputGiven_) {
                     fail(Problem::NoOutput,
                          result_.action == Action::Import ? "--import" : "--export");
+                }
+                break;
+            case Action::Edit:
+                if (outputGiven_) {
+                    fail(Problem::OutputWithEdit, "-o");
+                } else if (tests.size() > 1) {
+                    fail(Problem::SecondTest, tests[1]);
                 }
                 break;
             case Action::Collect:

@@ -18,6 +18,7 @@ struct CommandLine {
         Export,   // miv --export TEST -o FILE (run by the player)
         Collect,  // miv --collect FOLDER... [-o FILE]
         Sheet,    // miv --sheet RECORD -o FILE
+        Edit,     // miv --edit [TEST]: the editor window (run by the player)
         Help,     // --help
         Version,  // --version
         Usage,    // a wrong command line: `problem` says what is wrong
@@ -40,10 +41,11 @@ struct CommandLine {
         NoRecordForSheet,   // --sheet without a record or table
         NoSheetOutput,      // --sheet without -o
         ResultsNotRun,      // --results with another action than playing a test
+        OutputWithEdit,     // -o with --edit
     };
     Action action = Action::Run;
     // Run: none or one; Check: one or more; Pack: the folder; Import: the file; Export: the test;
-    // Collect: the folders; Sheet: the record or collected table
+    // Collect: the folders; Sheet: the record or collected table; Edit: none (a new test) or one
     std::vector<std::string> tests;
     // Pack: -o FILE, or empty for FOLDERNAME.miv beside it; Import: the folder; Export: the file
     // Collect: the table, or empty for standard output; Sheet: the PDF file

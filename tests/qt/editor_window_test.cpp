@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor window driven through its widgets as a teacher drives it: typing makes one undo step,
+// a message shows beside the field it is about and goes when the field is mended, activating a
+// message moves to its field, errors block saving, and closing with changes asks first.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "editor_window.h"
+
+namespace {
+
+using miv::qt::EditorWindow;
+
+// A sound test of two items: every required field written.
+editor::TestState soundState() {
+    editor::TestState state;
+    state.siteAddress = "https://example.org/herbs";
+    state.title = "Билки";
+    state.instruction = {"Свържете всяко растение с латинското му име."};
+    for (const auto& [left, right] :
+         {std::pair<const char*, const char*>{"Мента", "Mentha"}, {"Лайка", "Matricaria"}}) {
+        editor::EditedItem item;
+        item.left = left;
+        item.right = right;
+        state.items.push_back(item);
+    }
+    return state;
+}
+
+editor::OpenedForEditing opened(const editor::TestState& state) {
+    editor::OpenedForEditing result;
+    result.state = state;
+    return result;
+}
+
+// The window shown and active, so that focus and shortcuts work as on a desktop.
+class ShownEditor {
+  public:
+    explicit ShownEditor(const editor::TestState& state) : window(opened(state)) {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    EditorWindow window;
+};
+
+// Commits TEXT into the items table's cell at ROW, COLUMN through the cell's own editor.
+void typeIntoCell(QTableWidget* table, int row, int column, const QString& text) {
+    table->setFocus();
+    table->setCurrentCell(row, column);
+    QTest::keyClick(table, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, table);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Return);
+}
+
+QString cellMessage(QTableWidget* table, int row, int column) {
+    return table->item(row, column)->data(Qt::AccessibleDescriptionRole).toString();
+}
+
+TEST(EditorWindow, TypingATitleIsOneUndoStep) {
+    ShownEditor shown(soundState());
+    QLineEdit* title = shown.window.titleEdit();
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, "Дървета");
+    EXPECT_EQ(shown.window.document().state().title, "Дървета");
+    QAction* undo = shown.window.action("undo");
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(shown.window.document().state().title, "Билки");
+    EXPECT_EQ(title->text(), QString::fromUtf8("Билки"));
+    EXPECT_FALSE(shown.window.document().canUndo());
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(shown.window.isWindowModified());
+}
+
+TEST(EditorWindow, AnEmptyLeftTextHasItsMessageBesideItUntilFilled) {
+    editor::TestState state = soundState();
+    state.items[1].left.clear();
+    ShownEditor shown(state);
+    shown.window.checkNow();
+    QTableWidget* table = shown.window.itemTable();
+    EXPECT_FALSE(cellMessage(table, 1, 0).isEmpty());
+    EXPECT_TRUE(cellMessage(table, 0, 0).isEmpty());
+    EXPECT_TRUE(cellMessage(table, 1, 1).isEmpty());
+    table->setCurrentCell(1, 0);
+    EXPECT_FALSE(shown.window.itemMessageLabel()->isHidden());
+    EXPECT_GT(shown.window.messageList()->count(), 0);
+
+    typeIntoCell(table, 1, 0, QString::fromUtf8("Лайка"));
+    EXPECT_EQ(shown.window.document().state().items[1].left, "Лайка");
+    shown.window.checkNow();
+    EXPECT_TRUE(cellMessage(table, 1, 0).isEmpty());
+    EXPECT_TRUE(shown.window.itemMessageLabel()->isHidden());
+    EXPECT_EQ(shown.window.messageList()->count(), 0);
+}
+
+TEST(EditorWindow, ActivatingAMessageFocusesItsField) {
+    struct Case {
+        const char* name;
+        void (*breakIt)(editor::TestState&);
+        QWidget* (*field)(EditorWindow&);
+        int row;  // of the items table; -1 for another field
+        int column;
+    };
+    const Case cases[] = {
+        {"empty title", [](editor::TestState& s) { s.title.clear(); },
+         [](EditorWindow& w) -> QWidget* { return w.titleEdit(); }, -1, -1},
+        {"empty right text", [](editor::TestState& s) { s.items[1].right.clear(); },
+         [](EditorWindow& w) -> QWidget* { return w.itemTable(); }, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor::TestState state = soundState();
+        c.breakIt(state);
+        ShownEditor shown(state);
+        shown.window.checkNow();
+        QListWidget* list = shown.window.messageList();
+        ASSERT_GT(list->count(), 0);
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.field(shown.window));
+        if (c.row >= 0) {
+            EXPECT_EQ(shown.window.itemTable()->currentRow(), c.row);
+            EXPECT_EQ(shown.window.itemTable()->currentColumn(), c.column);
+        }
+    }
+}
+
+TEST(EditorWindow, ErrorsDisableSavingAndTryingWarningsDoNot) {
+    editor::TestState state = soundState();
+    state.title.clear();
+    ShownEditor shown(state);
+    shown.window.checkNow();
+    for (const char* name : {"save", "saveFolder", "saveTestFile", "try"}) {
+        EXPECT_FALSE(shown.window.action(name)->isEnabled()) << name;
+    }
+    QTest::keyClicks(shown.window.titleEdit(), "Билки");
+    shown.window.checkNow();
+    ASSERT_FALSE(shown.window.checks().hasErrors());
+    for (const char* name : {"save", "saveFolder", "saveTestFile", "try"}) {
+        EXPECT_TRUE(shown.window.action(name)->isEnabled()) << name;
+    }
+}
+
+// Answers the question the window asks with BUTTON once it is shown; records that it was asked.
+void answerQuestion(QMessageBox::StandardButton button, bool* asked) {
+    QTimer::singleShot(0, [button, asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        *asked = true;
+        box->button(button)->click();
+    });
+}
+
+TEST(EditorWindow, ClosingWithChangesAsksAndCancelKeepsTheWindow) {
+    struct Case {
+        QMessageBox::StandardButton answer;
+        bool closes;
+    };
+    for (const Case& c : {Case{QMessageBox::Cancel, false}, Case{QMessageBox::Discard, true}}) {
+        ShownEditor shown(soundState());
+        shown.window.titleEdit()->setFocus();
+        QTest::keyClicks(shown.window.titleEdit(), "!");
+        ASSERT_TRUE(shown.window.isWindowModified());
+        bool asked = false;
+        answerQuestion(c.answer, &asked);
+        EXPECT_EQ(shown.window.close(), c.closes);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(shown.window.isVisible(), !c.closes);
+    }
+    // Without changes it closes at once.
+    ShownEditor unchanged(soundState());
+    EXPECT_TRUE(unchanged.window.close());
+}
+
+}  // namespace
