@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "editor_window.h"
+#include "views/main_window_view.h"
 
 namespace {
 
@@ -54,18 +55,20 @@ class ShownEditor {
     EditorWindow window;
 };
 
-// Commits TEXT into the items table's cell at ROW, COLUMN through the cell's own editor.
+// Commits TEXT (QTest types Latin-1 only) into the items table's cell at ROW, COLUMN through the
+// cell's own editor.
 void typeIntoCell(QTableWidget* table, int row, int column, const QString& text) {
     table->setFocus();
     table->setCurrentCell(row, column);
     QTest::keyClick(table, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, table);
-    auto* line = qobject_cast<QLineEdit*>(editor);
+    auto* line = table->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->isVisible());
     line->selectAll();
     QTest::keyClicks(line, text);
     QTest::keyClick(line, Qt::Key_Return);
+    // The delegate commits the cell from the event loop.
+    QCoreApplication::processEvents();
 }
 
 QString cellMessage(QTableWidget* table, int row, int column) {
@@ -77,8 +80,8 @@ TEST(EditorWindow, TypingATitleIsOneUndoStep) {
     QLineEdit* title = shown.window.titleEdit();
     title->setFocus();
     title->selectAll();
-    QTest::keyClicks(title, "Дървета");
-    EXPECT_EQ(shown.window.document().state().title, "Дървета");
+    QTest::keyClicks(title, "Trees");
+    EXPECT_EQ(shown.window.document().state().title, "Trees");
     QAction* undo = shown.window.action("undo");
     ASSERT_TRUE(undo->isEnabled());
     undo->trigger();
@@ -102,8 +105,8 @@ TEST(EditorWindow, AnEmptyLeftTextHasItsMessageBesideItUntilFilled) {
     EXPECT_FALSE(shown.window.itemMessageLabel()->isHidden());
     EXPECT_GT(shown.window.messageList()->count(), 0);
 
-    typeIntoCell(table, 1, 0, QString::fromUtf8("Лайка"));
-    EXPECT_EQ(shown.window.document().state().items[1].left, "Лайка");
+    typeIntoCell(table, 1, 0, QStringLiteral("Chamomile"));
+    EXPECT_EQ(shown.window.document().state().items[1].left, "Chamomile");
     shown.window.checkNow();
     EXPECT_TRUE(cellMessage(table, 1, 0).isEmpty());
     EXPECT_TRUE(shown.window.itemMessageLabel()->isHidden());
@@ -143,7 +146,7 @@ TEST(EditorWindow, ActivatingAMessageFocusesItsField) {
     }
 }
 
-TEST(EditorWindow, ErrorsDisableSavingAndTryingWarningsDoNot) {
+TEST(EditorWindow, ErrorsDisableSavingAndTrying) {
     editor::TestState state = soundState();
     state.title.clear();
     ShownEditor shown(state);
@@ -151,12 +154,44 @@ TEST(EditorWindow, ErrorsDisableSavingAndTryingWarningsDoNot) {
     for (const char* name : {"save", "saveFolder", "saveTestFile", "try"}) {
         EXPECT_FALSE(shown.window.action(name)->isEnabled()) << name;
     }
-    QTest::keyClicks(shown.window.titleEdit(), "Билки");
+    QTest::keyClicks(shown.window.titleEdit(), "Herbs");
     shown.window.checkNow();
     ASSERT_FALSE(shown.window.checks().hasErrors());
     for (const char* name : {"save", "saveFolder", "saveTestFile", "try"}) {
         EXPECT_TRUE(shown.window.action(name)->isEnabled()) << name;
     }
+}
+
+// The learner's windows on screen: those "Try" opened.
+std::vector<miv::qt::MainWindowView*> learnerWindows() {
+    std::vector<miv::qt::MainWindowView*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* view = qobject_cast<miv::qt::MainWindowView*>(widget);
+        if (view != nullptr && view->isVisible()) {
+            shown.push_back(view);
+        }
+    }
+    return shown;
+}
+
+TEST(EditorWindow, TryPlaysTheTestUnsavedAndItsEndComesBackToTheEditor) {
+    ShownEditor shown(soundState());
+    QTest::keyClicks(shown.window.titleEdit(), " 2");
+    shown.window.checkNow();
+    shown.window.action("try")->trigger();
+    const std::vector<miv::qt::MainWindowView*> learner = learnerWindows();
+    ASSERT_EQ(learner.size(), 1u);
+    EXPECT_EQ(learner[0]->list(miv::kLeft)->count(), 2);
+    EXPECT_TRUE(learner[0]->windowTitle().contains(QString::fromUtf8("Билки 2")))
+        << learner[0]->windowTitle().toStdString();
+    EXPECT_FALSE(shown.window.isEnabled());
+    // The learner's close box ends the trial, not the program.
+    learner[0]->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(learnerWindows().empty());
+    EXPECT_TRUE(shown.window.isEnabled());
+    EXPECT_TRUE(shown.window.isVisible());
+    EXPECT_EQ(shown.window.document().state().title, "Билки 2");
 }
 
 // Answers the question the window asks with BUTTON once it is shown; records that it was asked.

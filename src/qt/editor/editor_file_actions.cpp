@@ -124,7 +124,13 @@ bool EditorWindow::keepOrDropChanges() {
     box.button(QMessageBox::Save)->setText(q(i18n::tr("&Save")));
     box.button(QMessageBox::Discard)->setText(q(i18n::tr("&Discard")));
     box.button(QMessageBox::Cancel)->setText(q(i18n::tr("Cancel")));
-    switch (box.exec()) {
+    const int answer = box.exec();
+    // The focus ring follows the focus out of a window being destroyed by searching the window's
+    // children, which are half gone by then: the box's button lets go of the focus first.
+    if (QWidget* focused = box.focusWidget()) {
+        focused->clearFocus();
+    }
+    switch (answer) {
         case QMessageBox::Save:
             return save();
         case QMessageBox::Discard:

@@ -86,7 +86,14 @@ EditorWindow::EditorWindow(editor::OpenedForEditing opened, QWidget* parent)
     resize(900, 700);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The window's close, in QWidget's destructor, moves the focus (and commits a cell being
+    // edited) after the document has gone: nothing may reach it any more.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
+}
 
 bool EditorWindow::showingText() const {
     return pages_->currentWidget() == textPage_;
