@@ -84,7 +84,8 @@ TEST(EditorWindow, TypingATitleIsOneUndoStep) {
     EXPECT_EQ(shown.window.document().state().title, "Trees");
     QAction* undo = shown.window.action("undo");
     ASSERT_TRUE(undo->isEnabled());
-    undo->trigger();
+    // Ctrl+Z in the field is the Edit menu's Undo, not the field's own.
+    QTest::keyClick(title, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(shown.window.document().state().title, "Билки");
     EXPECT_EQ(title->text(), QString::fromUtf8("Билки"));
     EXPECT_FALSE(shown.window.document().canUndo());

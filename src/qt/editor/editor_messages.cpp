@@ -30,6 +30,8 @@ using editor::FieldMessage;
 
 const QColor kErrorColour(0xB0, 0x00, 0x20);
 const QColor kWarningColour(0x9A, 0x5B, 0x00);
+const QColor kErrorTint(0xFF, 0xE0, 0xE0);
+const QColor kWarningTint(0xFF, 0xF0, 0xC8);
 
 // The messages of the fields that MATCHES picks, one a line; with PLACED, each says its field.
 QString messagesWhere(const std::vector<FieldMessage>& messages, bool placed,
@@ -116,9 +118,9 @@ void EditorWindow::showMessages() {
                 if (QTableWidgetItem* cell = items_->item(row, column)) {
                     cell->setToolTip(cellText);
                     cell->setData(Qt::AccessibleDescriptionRole, cellText);
-                    cell->setForeground(cellText.isEmpty()
-                                            ? QBrush()
-                                            : QBrush(error ? kErrorColour : kWarningColour));
+                    // Tinted behind the text: an empty cell shows it too.
+                    cell->setBackground(
+                        cellText.isEmpty() ? QBrush() : QBrush(error ? kErrorTint : kWarningTint));
                 }
             }
         }

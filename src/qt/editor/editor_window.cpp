@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -84,9 +86,27 @@ EditorWindow::EditorWindow(editor::OpenedForEditing opened, QWidget* parent)
     statusBar();
     setDocument(std::move(opened));
     resize(900, 700);
+    qApp->installEventFilter(this);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The text of a test that does not read keeps its own undo.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        isAncestorOf(static_cast<QWidget*>(watched)) &&
+        !textPage_->isAncestorOf(static_cast<QWidget*>(watched))) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+            // Not taken by the field: the Edit menu's shortcut goes off.
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 EditorWindow::~EditorWindow() {
+    qApp->removeEventFilter(this);
     // The window's close, in QWidget's destructor, moves the focus (and commits a cell being
     // edited) after the document has gone: nothing may reach it any more.
     disconnect(qApp, nullptr, this, nullptr);
@@ -109,7 +129,12 @@ void EditorWindow::setDocument(editor::OpenedForEditing opened) {
         showState();
         scheduleCheck();
     });
-    if (opened_.state) {
+    const bool fields = opened_.state.has_value();
+    // The Edit and Items menus act on the fields.
+    for (const char* menu : {"editMenu", "itemsMenu"}) {
+        findChild<QMenu*>(QLatin1String(menu))->menuAction()->setEnabled(fields);
+    }
+    if (fields) {
         from_ = editor::WrittenFrom{opened_.contentText, *opened_.state};
         pages_->setCurrentIndex(0);
     } else {

@@ -66,6 +66,8 @@ class EditorWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Undo and redo keys in a field reach the document's undo, not the field's own.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // editor_window_build.cpp: the widgets, the menus and the connections.

@@ -140,6 +140,7 @@ QWidget* EditorWindow::buildGeneralFields() {
     form->addRow(QString(), siteMessage_);
     instruction_ = new QPlainTextEdit(box);
     instruction_->setTabChangesFocus(true);
+    instruction_->setUndoRedoEnabled(false);  // the document's undo
     instruction_->setMaximumHeight(fontMetrics().lineSpacing() * 6);
     instructionMessage_ = messageLabel(box);
     form->addRow(labelFor(instruction_, i18n::tr("I&nstruction (a line each):"), box),
@@ -205,6 +206,7 @@ QWidget* EditorWindow::buildItemDetails() {
     column->addWidget(itemMessages_);
     explanation_ = new QPlainTextEdit(box);
     explanation_->setTabChangesFocus(true);
+    explanation_->setUndoRedoEnabled(false);  // the document's undo
     column->addWidget(labelFor(explanation_, i18n::tr("Ex&planation (a line each):"), box));
     column->addWidget(explanation_, 1);
     explained_ = new QCheckBox(q(i18n::tr("Offered &by \"Обясни\"")), box);
@@ -236,6 +238,7 @@ QWidget* EditorWindow::buildUnpaired() {
     auto* row = new QHBoxLayout;
     unpaired_ = new QPlainTextEdit(box);
     unpaired_->setTabChangesFocus(true);
+    unpaired_->setUndoRedoEnabled(false);  // the document's undo
     unpairedSide_ = new QComboBox(box);
     unpairedSide_->addItem(q(i18n::tr("on the right")));
     unpairedSide_->addItem(q(i18n::tr("on the left")));
@@ -285,6 +288,7 @@ void EditorWindow::buildMenus() {
             this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(q(i18n::tr("&Edit")));
+    edit->setObjectName(QStringLiteral("editMenu"));
     connect(addAction(edit, "undo", i18n::tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
             &QAction::triggered, this, [this] { document_->undo(); });
     connect(
@@ -292,6 +296,7 @@ void EditorWindow::buildMenus() {
         &QAction::triggered, this, [this] { document_->redo(); });
 
     QMenu* itemsMenu = menuBar()->addMenu(q(i18n::tr("&Items")));
+    itemsMenu->setObjectName(QStringLiteral("itemsMenu"));
     connect(addAction(itemsMenu, "addItem", i18n::tr("&Add item"),
                       QKeySequence(Qt::CTRL | Qt::Key_Insert)),
             &QAction::triggered, this, &EditorWindow::addItem);
