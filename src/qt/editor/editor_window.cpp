@@ -257,10 +257,13 @@ void EditorWindow::showUndoState() {
 }
 
 void EditorWindow::updateTitle() {
+    // A test folder opened by its content.toml is named by its folder.
+    QFileInfo file(QString::fromStdString(opened_.path));
+    if (file.fileName() == QLatin1String("content.toml")) {
+        file = QFileInfo(file.absolutePath());
+    }
     const std::string name =
-        opened_.path.empty()
-            ? i18n::tr("New test")
-            : QFileInfo(QString::fromStdString(opened_.path)).fileName().toStdString();
+        opened_.path.empty() ? i18n::tr("New test") : file.fileName().toStdString();
     setWindowTitle(q(i18n::tr("{1}[*] — MIV test editor", {name})));
     setWindowModified(modified());
 }
@@ -300,7 +303,7 @@ void EditorWindow::choosePicture() {
         return;
     }
 #ifdef MIV_PICTURE_CHOOSER
-    const std::optional<editor::ItemPicture> chosen = miv::qt::choosePicture(
+    const std::optional<editor::ItemPicture> chosen = picture_chooser::choosePicture(
         this, document_->state().items[static_cast<std::size_t>(row)].picture);
     if (chosen) {
         document_->setPicture(static_cast<std::size_t>(row), *chosen);
