@@ -4,6 +4,7 @@
 // teacher sees what is being tried beside the learner's window, and cannot change the test under
 // it. Ending the learner's window (its "Exit" or its close box) comes back to the editor instead
 // of ending the program.
+#include <QApplication>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -38,6 +39,9 @@ void EditorWindow::tryTest() {
 
 void EditorWindow::endTrial() {
     trial_.reset();
+    // The learner's window set the forms' font for the whole application: the editor's dialogs
+    // take the editor's again.
+    QApplication::setFont(ownFont_);
     setEnabled(true);
     activateWindow();
     raise();
