@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
+#include "content_text_page.h"
 #include "editor_window.h"
 #include "views/main_window_view.h"
 
@@ -47,7 +49,8 @@ editor::OpenedForEditing opened(const editor::TestState& state) {
 // The window shown and active, so that focus and shortcuts work as on a desktop.
 class ShownEditor {
   public:
-    explicit ShownEditor(const editor::TestState& state) : window(opened(state)) {
+    explicit ShownEditor(const editor::TestState& state) : ShownEditor(opened(state)) {}
+    explicit ShownEditor(const editor::OpenedForEditing& test) : window(test) {
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -193,6 +196,26 @@ TEST(EditorWindow, TryPlaysTheTestUnsavedAndItsEndComesBackToTheEditor) {
     EXPECT_TRUE(shown.window.isEnabled());
     EXPECT_TRUE(shown.window.isVisible());
     EXPECT_EQ(shown.window.document().state().title, "Билки 2");
+}
+
+TEST(EditorWindow, ATestThatDoesNotReadShowsAsTextWithItsProblemsAtTheirLines) {
+    editor::OpenedForEditing broken;
+    broken.contentText = "title = \"Herbs\"\n\n[[item]]\nleft = 3\n";
+    broken.problems = {{"herbs/content.toml", 4, 8, "left must be a text in quotes", false}};
+    ShownEditor shown(broken);
+    EditorWindow& window = shown.window;
+    ASSERT_TRUE(window.showingText());
+    for (const char* name : {"save", "saveFolder", "saveTestFile", "try"}) {
+        EXPECT_FALSE(window.action(name)->isEnabled()) << name;
+    }
+    QListWidget* problems = window.textPage()->problemList();
+    ASSERT_EQ(problems->count(), 1);
+    problems->setFocus();
+    problems->setCurrentRow(0);
+    QTest::keyClick(problems, Qt::Key_Return);
+    QPlainTextEdit* text = window.textPage()->textEdit();
+    EXPECT_EQ(QApplication::focusWidget(), text);
+    EXPECT_EQ(text->textCursor().blockNumber(), 3);  // line 4
 }
 
 // Answers the question the window asks with BUTTON once it is shown; records that it was asked.
