@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editor window driven through its widgets as a teacher drives it: typing makes one undo step,
-// a message shows beside the field it is about and goes when the field is mended, activating a
-// message moves to its field, errors block saving, and closing with changes asks first.
+// The editor window driven through its widgets as a teacher drives it: typing makes one undo step
+// and so does each item key, a message shows beside the field it is about and goes when the field
+// is mended, activating a message moves to its field, errors block saving, Try comes back to the
+// editor, a test that does not read shows as text, and closing with changes asks first.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -163,6 +164,51 @@ TEST(EditorWindow, ErrorsDisableSavingAndTrying) {
     ASSERT_FALSE(shown.window.checks().hasErrors());
     for (const char* name : {"save", "saveFolder", "saveTestFile", "try"}) {
         EXPECT_TRUE(shown.window.action(name)->isEnabled()) << name;
+    }
+}
+
+std::vector<std::string> lefts(const EditorWindow& window) {
+    std::vector<std::string> texts;
+    for (const editor::EditedItem& item : window.document().state().items) {
+        texts.push_back(item.left);
+    }
+    return texts;
+}
+
+TEST(EditorWindow, ItemKeysInTheTableEachMakeOneUndoStep) {
+    struct Case {
+        const char* name;
+        QKeyCombination keys;
+        std::vector<std::string> after;  // the left texts, with the first row current
+        int currentRow;
+    };
+    const Case cases[] = {
+        {"add after the current", Qt::CTRL | Qt::Key_Insert, {"Мента", "", "Лайка"}, 1},
+        {"remove the current", Qt::CTRL | Qt::Key_Delete, {"Лайка"}, 0},
+        {"move down", Qt::ALT | Qt::Key_Down, {"Лайка", "Мента"}, 1},
+        {"move up from the top", Qt::ALT | Qt::Key_Up, {"Мента", "Лайка"}, 0},
+    };
+    const std::vector<std::string> start{"Мента", "Лайка"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownEditor shown(soundState());
+        QTableWidget* table = shown.window.itemTable();
+        table->setFocus();
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(table, c.keys.key(), c.keys.keyboardModifiers());
+        // A new item's left text opens for typing: leave it as it is.
+        if (QWidget* editor = QApplication::focusWidget(); editor != table) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        EXPECT_EQ(lefts(shown.window), c.after);
+        EXPECT_EQ(table->rowCount(), static_cast<int>(c.after.size()));
+        EXPECT_EQ(table->currentRow(), c.currentRow);
+        // One step back to the start; a key that changed nothing made no step.
+        if (c.after != start) {
+            shown.window.action("undo")->trigger();
+        }
+        EXPECT_EQ(lefts(shown.window), start);
+        EXPECT_FALSE(shown.window.document().canUndo());
     }
 }
 
