@@ -115,7 +115,7 @@ TEST(EditorWindow, AnEmptyLeftTextHasItsMessageBesideItUntilFilled) {
     shown.window.checkNow();
     EXPECT_TRUE(cellMessage(table, 1, 0).isEmpty());
     EXPECT_TRUE(shown.window.itemMessageLabel()->isHidden());
-    EXPECT_EQ(shown.window.messageList()->count(), 0);
+    EXPECT_FALSE(shown.window.checks().hasErrors());
 }
 
 TEST(EditorWindow, ActivatingAMessageFocusesItsField) {
