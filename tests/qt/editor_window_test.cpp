@@ -2,7 +2,8 @@
 // The editor window driven through its widgets as a teacher drives it: typing makes one undo step
 // and so does each item key, a message shows beside the field it is about and goes when the field
 // is mended, activating a message moves to its field, errors block saving, Try comes back to the
-// editor, a test that does not read shows as text, and closing with changes asks first.
+// editor, Save writes the test back where it came from, a test that does not read shows as text,
+// and closing with changes asks first.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,11 +15,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "content_text_page.h"
 #include "editor_window.h"
+#include "test_files.h"
 #include "views/main_window_view.h"
 
 namespace {
@@ -210,6 +214,28 @@ TEST(EditorWindow, ItemKeysInTheTableEachMakeOneUndoStep) {
         EXPECT_EQ(lefts(shown.window), start);
         EXPECT_FALSE(shown.window.document().canUndo());
     }
+}
+
+TEST(EditorWindow, SaveWritesTheTestBackWhereItCameFrom) {
+    namespace fs = std::filesystem;
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const fs::path folder = fs::path(work.path().toStdString()) / "trees";
+    fs::copy(fs::path(MIV_SOURCE_DIR) / "examples" / "trees", folder, fs::copy_options::recursive);
+    ShownEditor shown(editor::openForEditing(folder.string()));
+    ASSERT_FALSE(shown.window.showingText());
+    QLineEdit* title = shown.window.titleEdit();
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClicks(title, "Trees of the park");
+    shown.window.checkNow();
+    ASSERT_TRUE(shown.window.isWindowModified());
+    QTest::keyClick(title, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(shown.window.isWindowModified());
+    const editor::OpenedForEditing again = editor::openForEditing(folder.string());
+    ASSERT_TRUE(again.state.has_value());
+    EXPECT_EQ(again.state->title, "Trees of the park");
+    EXPECT_EQ(again.state->items.size(), shown.window.document().state().items.size());
 }
 
 // The learner's windows on screen: those "Try" opened.

@@ -108,6 +108,11 @@ bool EditorWindow::saveTo(const std::string& path, bool packed) {
     mended_ = false;
     opened_.path = path;
     opened_.packed = packed;
+    // The next save writes over this one, and keeps the comments as they now stand there.
+    const editor::OpenedForEditing written = editor::openForEditing(path);
+    if (written.state) {
+        from_ = editor::WrittenFrom{written.contentText, *written.state, path};
+    }
     statusBar()->showMessage(q(i18n::tr("Saved: {1}", {path})), 5000);
     updateTitle();
     return true;

@@ -135,7 +135,7 @@ void EditorWindow::setDocument(editor::OpenedForEditing opened) {
         findChild<QMenu*>(QLatin1String(menu))->menuAction()->setEnabled(fields);
     }
     if (fields) {
-        from_ = editor::WrittenFrom{opened_.contentText, *opened_.state};
+        from_ = editor::WrittenFrom{opened_.contentText, *opened_.state, opened_.path};
         pages_->setCurrentIndex(0);
     } else {
         textPage_->setText(opened_.contentText);
