@@ -40,6 +40,9 @@ install(CODE "
     endif()")
 install(FILES assets/miv.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         RENAME ${MIV_APP_ID}.desktop)
+# The editor's entry: the teacher's own item in the menu, and "Open with" on a test file.
+install(FILES assets/miv-editor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        RENAME ${MIV_APP_ID}.editor.desktop)
 install(FILES assets/${MIV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # 32 x 32 is the 16-colour picture of the window icon; the other sizes are full colour. The icon
 # takes the program's name.

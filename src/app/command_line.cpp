@@ -15,7 +15,7 @@ struct LongOption {
     const char* name;
     bool takesValue;
 };
-constexpr std::array<LongOption, 11> kLongOptions{{
+constexpr std::array<LongOption, 12> kLongOptions{{
     {"check", false},
     {"pack", false},
     {"unpack", false},
@@ -25,6 +25,7 @@ constexpr std::array<LongOption, 11> kLongOptions{{
     {"results", true},
     {"collect", false},
     {"sheet", false},
+    {"edit", false},
     {"help", false},
     {"version", false},
 }};
@@ -140,6 +141,8 @@ class Reader {
                 action(Action::Collect, canonical);
             } else if (canonical == "--sheet") {
                 action(Action::Sheet, canonical);
+            } else if (canonical == "--edit") {
+                action(Action::Edit, canonical);
             } else if (canonical == "--help") {
                 action(Action::Help, canonical);
             } else {
@@ -246,6 +249,13 @@ class Reader {
                     fail(Problem::NoOutput, result_.action == Action::Import   ? "--import"
                                             : result_.action == Action::Export ? "--export"
                                                                                : "--unpack");
+                }
+                break;
+            case Action::Edit:
+                if (outputGiven_) {
+                    fail(Problem::OutputWithEdit, "-o");
+                } else if (tests.size() > 1) {
+                    fail(Problem::SecondTest, tests[1]);
                 }
                 break;
             case Action::Collect:

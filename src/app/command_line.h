@@ -19,6 +19,7 @@ struct CommandLine {
         Unpack,   // miv --unpack FILE.miv -o FOLDER
         Collect,  // miv --collect FOLDER... [-o FILE]
         Sheet,    // miv --sheet RECORD -o FILE
+        Edit,     // miv --edit [TEST]: the editor window (run by the player)
         Help,     // --help
         Version,  // --version
         Usage,    // a wrong command line: `problem` says what is wrong
@@ -42,10 +43,12 @@ struct CommandLine {
         NoRecordForSheet,   // --sheet without a record or table
         NoSheetOutput,      // --sheet without -o
         ResultsNotRun,      // --results with another action than playing a test
+        OutputWithEdit,     // -o with --edit
     };
     Action action = Action::Run;
     // Run: none or one; Check: one or more; Pack: the folder; Import: the file; Export: the test;
-    // Collect: the folders; Sheet: the record or collected table; Unpack: the test file
+    // Collect: the folders; Sheet: the record or collected table; Unpack: the test file;
+    // Edit: none (a new test) or one
     std::vector<std::string> tests;
     // Pack: -o FILE, or empty for FOLDERNAME.miv beside it; Import: the folder; Export: the file
     // Collect: the table, or empty for standard output; Sheet: the PDF file; Unpack: the folder

@@ -69,6 +69,16 @@ int main(int argc, char* argv[]) {
         }
         case CommandLine::Action::Sheet:
             return miv::app::runInPlayer(startedAs, {"--sheet", line.tests.front(), line.output});
+        case CommandLine::Action::Edit: {
+            // The editor window is the player's, with the toolkit's options.
+            std::vector<std::string> words{"--edit"};
+            if (!line.tests.empty()) {
+                words.push_back("--test");
+                words.push_back(line.tests.front());
+            }
+            words.insert(words.end(), line.toolkitArguments.begin(), line.toolkitArguments.end());
+            return miv::app::runInPlayer(startedAs, words);
+        }
         case CommandLine::Action::Run:
             break;
     }

@@ -27,6 +27,11 @@ std::string Texts::help() const {
               "  -h, --help             show this help and exit\n"
               "      --version          show the version and exit\n") +
            "\n" +
+           tr("Making tests:\n"
+              "      --edit [TEST]      open TEST (a test folder, its content.toml or a test\n"
+              "                           file) in the test editor window; without TEST a new,\n"
+              "                           empty test\n") +
+           "\n" +
            tr("Tests to and from Moodle:\n"
               "      --import FILE -o FOLDER\n"
               "                         turn each matching question of the Moodle XML (.xml) or\n"
@@ -125,12 +130,16 @@ std::string Texts::usageError(const CommandLine& line) const {
         case Problem::ResultsNotRun:
             what = tr("--results goes with a test to play only");
             break;
+        case Problem::OutputWithEdit:
+            what = tr("-o does not go with --edit: the editor saves where the teacher says");
+            break;
         case Problem::None:
             break;
     }
     return program_ + ": " + what + "\n" +
            tr("Usage: {1} [--results FOLDER] [TEST]\n"
               "       {1} --check TEST...\n"
+              "       {1} --edit [TEST]\n"
               "       {1} --pack FOLDER [-o FILE]\n"
               "       {1} --unpack FILE -o FOLDER\n"
               "       {1} --import FILE -o FOLDER\n"

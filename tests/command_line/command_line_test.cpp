@@ -86,8 +86,8 @@ struct ArgumentCase {
 
 const std::string kUsage =
     "Usage: miv [--results FOLDER] [TEST]\n       miv --check TEST...\n"
-    "       miv --pack FOLDER [-o FILE]\n       miv --unpack FILE -o FOLDER\n"
-    "       miv --import FILE -o FOLDER\n"
+    "       miv --edit [TEST]\n       miv --pack FOLDER [-o FILE]\n"
+    "       miv --unpack FILE -o FOLDER\n       miv --import FILE -o FOLDER\n"
     "       miv --export TEST -o FILE\n       miv --collect FOLDER... [-o FILE.csv]\n"
     "       miv --sheet RECORD -o FILE.pdf\n"
     "Try 'miv --help' for more information.\n";
@@ -170,8 +170,8 @@ std::vector<ArgumentCase> argumentCases() {
          2,
          "",
          "miv: непозната опция „--colour“\nУпотреба: miv [--results ПАПКА] [ТЕСТ]\n"
-         "          miv --check ТЕСТ...\n          miv --pack ПАПКА [-o ФАЙЛ]\n"
-         "          miv --unpack ФАЙЛ -o ПАПКА\n"
+         "          miv --check ТЕСТ...\n          miv --edit [ТЕСТ]\n"
+         "          miv --pack ПАПКА [-o ФАЙЛ]\n          miv --unpack ФАЙЛ -o ПАПКА\n"
          "          miv --import ФАЙЛ -o ПАПКА\n          miv --export ТЕСТ -o ФАЙЛ\n"
          "          miv --collect ПАПКА... [-o ФАЙЛ.csv]\n          miv --sheet ЗАПИС -o ФАЙЛ.pdf\n"
          "За повече: „miv --help“.\n"},
@@ -195,6 +195,44 @@ std::vector<ArgumentCase> argumentCases() {
          "",
          "miv: one test at a time: extra operand 'b.miv'\n" + kUsage},
         {"CheckWithoutTest", {"--check"}, "", 2, "", "miv: --check needs at least one test\n"},
+        {"EditTwoTests",
+         {"--edit", "a", "b"},
+         "",
+         2,
+         "",
+         "miv: one test at a time: extra operand 'b'\n"},
+        {"EditWithOutput",
+         {"--edit", trees, "-o", "x.miv"},
+         "",
+         2,
+         "",
+         "miv: -o does not go with --edit: the editor saves where the teacher says\n"},
+        {"EditWithResults",
+         {"--results", "class", "--edit", trees},
+         "",
+         2,
+         "",
+         "miv: --results goes with a test to play only\n"},
+        {"EditAndCheck",
+         {"--edit", "--check", trees},
+         "",
+         2,
+         "",
+         "miv: '--check' cannot be combined with the other action\n"},
+        // --e was --export's; now it begins --edit too.
+        {"EditAbbreviationAmbiguous",
+         {"--e", trees},
+         "",
+         2,
+         "",
+         "miv: option '--e' is ambiguous\n"},
+        {"EditWithoutDisplay",
+         {"--edit"},
+         "",
+         1,
+         "",
+         "No graphical display: start the program from a desktop session.\n"},
+
         {"PackWithoutFolder", {"--pack"}, "", 2, "", "miv: --pack needs a test folder\n"},
         {"PackTwoFolders",
          {"--pack", "a", "b"},

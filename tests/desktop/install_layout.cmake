@@ -19,6 +19,7 @@ set(expected
     ${LIBEXECDIR}/miv/miv-player
     ${MODULE_DIR}/zip_archive.so
     share/applications/io.github.miv_bilki.miv.desktop
+    share/applications/io.github.miv_bilki.miv.editor.desktop
     share/doc/miv-bilki/changelog.gz
     share/doc/miv-bilki/copyright)
 foreach(size ${icon_sizes})

@@ -47,11 +47,21 @@ void Program::onRefusedPicture(std::function<void(const content_set::Diagnostic&
     *refused_ = std::move(refused);
 }
 
+void Program::onEnd(std::function<void()> ended) {
+    ended_ = std::move(ended);
+}
+
 void Program::start() {
     setUpApplication(form_.form.font());
     form_.Form_Load();
     view_ = std::make_unique<MainWindowView>(form_, pictures_);
-    QObject::connect(view_.get(), &MainWindowView::endRequested, [] { QApplication::exit(0); });
+    QObject::connect(view_.get(), &MainWindowView::endRequested, [this] {
+        if (ended_) {
+            ended_();
+        } else {
+            QApplication::exit(0);
+        }
+    });
 }
 
 }  // namespace miv::qt

@@ -19,7 +19,8 @@ struct TestContent;
 namespace miv::qt {
 
 // The program as it starts: the running QApplication set up for the forms, the main form loaded
-// and its window built (not yet shown). The application ends when the form says so.
+// and its window built (not yet shown). The application ends when the form says so, unless the
+// program runs inside another window (the editor's "Try"), which is told instead.
 class Program {
   public:
     // The built-in test (built_in_test.h), its pictures drawn from the program's resources:
@@ -44,12 +45,18 @@ class Program {
     // none.
     void onRefusedPicture(std::function<void(const content_set::Diagnostic&)> refused);
 
+    // What to do when the form ends the program ("Exit", the main window's close box) instead of
+    // quitting the application. Called from the main window's own event: the program must not be
+    // destroyed before that event returns.
+    void onEnd(std::function<void()> ended);
+
   private:
     explicit Program(TestContent content);
     void start();
 
     std::shared_ptr<std::function<void(const content_set::Diagnostic&)>> refused_ =
         std::make_shared<std::function<void(const content_set::Diagnostic&)>>();
+    std::function<void()> ended_;
     MIV form_;
     PictureStore pictures_;
     std::unique_ptr<MainWindowView> view_;  // declared after the form it shows: goes first
