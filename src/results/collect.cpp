@@ -2,9 +2,7 @@
 #include "collect.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "content_reader/input_file.h"
 #include "content_reader/output_file.h"
 #include "i18n.h"
 
@@ -24,38 +23,25 @@ namespace {
 // More files than this in one folder is no class's results folder.
 constexpr std::size_t kMaxFilesAFolder = 100000;
 
-// The bytes of PATH when it is a regular file of at most kMaxRecordBytes (bounded before
-// reading); otherwise the reason, in PROBLEM.
+// The bytes of PATH when it is a regular file of at most kMaxRecordBytes, not a link; otherwise
+// the reason, in PROBLEM.
 std::string readBounded(const std::string& path, std::string& problem) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    struct stat entry {};
-    if (fd < 0 || ::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode)) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        problem =
-            tr("this is no regular file (a link, a pipe or unreadable); keep only the "
-               "records the program wrote in the folder");
-        return {};
-    }
-    if (entry.st_size > kMaxRecordBytes) {
-        ::close(fd);
-        problem = tr("the file is larger than {1} bytes, too large for a result record",
-                     {std::to_string(kMaxRecordBytes)});
-        return {};
-    }
-    std::string bytes(static_cast<std::size_t>(entry.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got <= 0) {
+    content_set::InputFile read = content_set::readInputFile(
+        path, static_cast<std::size_t>(kMaxRecordBytes), content_set::Links::refuse);
+    switch (read.refusal) {
+        case content_set::InputFile::Refusal::notAFile:
+            problem =
+                tr("this is no regular file (a link, a pipe or unreadable); keep only the "
+                   "records the program wrote in the folder");
             break;
-        }
-        done += static_cast<std::size_t>(got);
+        case content_set::InputFile::Refusal::tooLarge:
+            problem = tr("the file is larger than {1} bytes, too large for a result record",
+                         {std::to_string(kMaxRecordBytes)});
+            break;
+        case content_set::InputFile::Refusal::none:
+            break;
     }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
+    return std::move(read.bytes);
 }
 
 std::vector<std::string> recordFiles(const std::string& folder, std::string& problem) {
