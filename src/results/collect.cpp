@@ -2,7 +2,6 @@
 #include "collect.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -73,21 +72,6 @@ std::string percentText(const Record& record) {
 }
 
 }  // namespace
-
-std::string writableTarget(const std::string& path) {
-    struct stat entry {};
-    if (::stat(path.c_str(), &entry) == 0) {
-        return S_ISREG(entry.st_mode)
-                   ? std::string()
-                   : tr("this exists and is no regular file; give the name of a file to write");
-    }
-    const std::size_t slash = path.rfind('/');
-    const std::string parent = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    if (::stat(parent.c_str(), &entry) != 0 || !S_ISDIR(entry.st_mode)) {
-        return tr("its folder does not exist; create it first or write into a folder that exists");
-    }
-    return {};
-}
 
 std::string csvField(const std::string& text) {
     std::string field = text;
@@ -189,12 +173,12 @@ int collectCommand(const std::vector<std::string>& folders, const std::string& o
     if (output.empty() || output == "-") {
         std::fputs(collection.csv.c_str(), stdout);
     } else {
-        std::string refusal = writableTarget(output);
+        std::string refusal;
         // A table named like a record in a collected folder would replace a record, or be
         // counted as a damaged one at the next collection.
-        const std::filesystem::path target = std::filesystem::weakly_canonical(output);
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::weakly_canonical(output, error);
         for (const std::string& folder : folders) {
-            std::error_code error;
             const bool inside = std::filesystem::equivalent(target.parent_path(),
                                                             std::filesystem::path(folder), error);
             if (refusal.empty() && inside && target.extension() == ".json") {
@@ -205,7 +189,7 @@ int collectCommand(const std::vector<std::string>& folders, const std::string& o
             }
         }
         if (refusal.empty()) {
-            refusal = content_set::writeWhole(output, collection.csv);
+            refusal = content_set::writeFileSafely(output, collection.csv);
         }
         if (!refusal.empty()) {
             std::fprintf(stderr, "%s\n",

@@ -165,7 +165,8 @@ std::vector<Record> tableRecords(const std::string& text, std::string& problem) 
 
 }  // namespace
 
-std::string writeSheets(const std::vector<Record>& records, const std::string& path) {
+std::string writeSheets(const std::vector<Record>& records, const std::string& path,
+                        const std::string& input) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -183,7 +184,9 @@ std::string writeSheets(const std::vector<Record>& records, const std::string& p
             drawSheet(painter, QRectF(painter.viewport()), records[i]);
         }
     }
-    return content_set::writeWhole(path, bytes.toStdString());
+    return content_set::writeFileSafely(
+        path, bytes.toStdString(),
+        input.empty() ? std::vector<std::string>{} : std::vector<std::string>{input});
 }
 
 int sheetCommand(const std::string& input, const std::string& output) {
@@ -224,10 +227,7 @@ int sheetCommand(const std::string& input, const std::string& output) {
     if (!problem.empty()) {
         return fail(input, problem);
     }
-    std::string refusal = writableTarget(output);
-    if (refusal.empty()) {
-        refusal = writeSheets(records, output);
-    }
+    const std::string refusal = writeSheets(records, output, input);
     if (!refusal.empty()) {
         return fail(output, refusal);
     }
