@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "content_reader/utf8_encode.h"
+
 namespace content_set {
 
 class ProblemList;
-
-void appendUtf8(std::string& text, std::uint32_t code);
 
 // The character at AT of valid UTF-8 text, and AT moved past it.
 std::uint32_t nextCharacter(std::string_view text, std::size_t& at);

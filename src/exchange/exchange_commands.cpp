@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange_commands.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "content_reader/input_file.h"
 #include "content_reader/output_file.h"
 #include "content_reader/reader.h"
 #include "content_writer.h"
@@ -52,37 +49,24 @@ bool endsWith(const std::string& text, const std::string& end) {
 
 // The whole of FILE, a regular file of at most LIMIT bytes; ERROR says why not.
 std::string readBounded(const std::string& file, std::size_t limit, std::string& error) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat entry {};
-    if (fd < 0 || ::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode)) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        error =
-            tr("this is no file that can be read; give a Moodle XML (.xml) or GIFT (.gift) "
-               "file");
-        return "";
-    }
-    if (static_cast<std::size_t>(entry.st_size) > limit) {
-        ::close(fd);
-        error =
-            tr("the file is larger than {1} MiB, more than any question bank of matching "
-               "questions; export fewer questions at a time",
-               {std::to_string(limit / 1024 / 1024)});
-        return "";
-    }
-    std::string bytes(static_cast<std::size_t>(entry.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got <= 0) {
+    content_set::InputFile read =
+        content_set::readInputFile(file, limit, content_set::Links::follow);
+    switch (read.refusal) {
+        case content_set::InputFile::Refusal::notAFile:
+            error =
+                tr("this is no file that can be read; give a Moodle XML (.xml) or GIFT (.gift) "
+                   "file");
             break;
-        }
-        done += static_cast<std::size_t>(got);
+        case content_set::InputFile::Refusal::tooLarge:
+            error =
+                tr("the file is larger than {1} MiB, more than any question bank of matching "
+                   "questions; export fewer questions at a time",
+                   {std::to_string(limit / 1024 / 1024)});
+            break;
+        case content_set::InputFile::Refusal::none:
+            break;
     }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
+    return std::move(read.bytes);
 }
 
 }  // namespace

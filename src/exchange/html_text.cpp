@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "content_reader/utf8_encode.h"
+
 namespace exchange {
 namespace {
 
@@ -18,26 +20,14 @@ struct Tag {
     std::string attributes;
 };
 
+// A reference to no character (NUL, a surrogate, past U+10FFFF) reads as the replacement
+// character, as a browser shows it.
 std::string utf8(std::uint32_t code) {
-    std::string out;
     if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         code = 0xFFFD;
     }
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    std::string out;
+    content_set::appendUtf8(out, code);
     return out;
 }
 

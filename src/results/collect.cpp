@@ -2,9 +2,6 @@
 #include "collect.h"
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "content_reader/input_file.h"
 #include "content_reader/output_file.h"
 #include "i18n.h"
 
@@ -24,38 +22,25 @@ namespace {
 // More files than this in one folder is no class's results folder.
 constexpr std::size_t kMaxFilesAFolder = 100000;
 
-// The bytes of PATH when it is a regular file of at most kMaxRecordBytes (bounded before
-// reading); otherwise the reason, in PROBLEM.
+// The bytes of PATH when it is a regular file of at most kMaxRecordBytes, not a link; otherwise
+// the reason, in PROBLEM.
 std::string readBounded(const std::string& path, std::string& problem) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    struct stat entry {};
-    if (fd < 0 || ::fstat(fd, &entry) != 0 || !S_ISREG(entry.st_mode)) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        problem =
-            tr("this is no regular file (a link, a pipe or unreadable); keep only the "
-               "records the program wrote in the folder");
-        return {};
-    }
-    if (entry.st_size > kMaxRecordBytes) {
-        ::close(fd);
-        problem = tr("the file is larger than {1} bytes, too large for a result record",
-                     {std::to_string(kMaxRecordBytes)});
-        return {};
-    }
-    std::string bytes(static_cast<std::size_t>(entry.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got <= 0) {
+    content_set::InputFile read = content_set::readInputFile(
+        path, static_cast<std::size_t>(kMaxRecordBytes), content_set::Links::refuse);
+    switch (read.refusal) {
+        case content_set::InputFile::Refusal::notAFile:
+            problem =
+                tr("this is no regular file (a link, a pipe or unreadable); keep only the "
+                   "records the program wrote in the folder");
             break;
-        }
-        done += static_cast<std::size_t>(got);
+        case content_set::InputFile::Refusal::tooLarge:
+            problem = tr("the file is larger than {1} bytes, too large for a result record",
+                         {std::to_string(kMaxRecordBytes)});
+            break;
+        case content_set::InputFile::Refusal::none:
+            break;
     }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
+    return std::move(read.bytes);
 }
 
 std::vector<std::string> recordFiles(const std::string& folder, std::string& problem) {
@@ -87,21 +72,6 @@ std::string percentText(const Record& record) {
 }
 
 }  // namespace
-
-std::string writableTarget(const std::string& path) {
-    struct stat entry {};
-    if (::stat(path.c_str(), &entry) == 0) {
-        return S_ISREG(entry.st_mode)
-                   ? std::string()
-                   : tr("this exists and is no regular file; give the name of a file to write");
-    }
-    const std::size_t slash = path.rfind('/');
-    const std::string parent = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    if (::stat(parent.c_str(), &entry) != 0 || !S_ISDIR(entry.st_mode)) {
-        return tr("its folder does not exist; create it first or write into a folder that exists");
-    }
-    return {};
-}
 
 std::string csvField(const std::string& text) {
     std::string field = text;
@@ -203,12 +173,12 @@ int collectCommand(const std::vector<std::string>& folders, const std::string& o
     if (output.empty() || output == "-") {
         std::fputs(collection.csv.c_str(), stdout);
     } else {
-        std::string refusal = writableTarget(output);
+        std::string refusal;
         // A table named like a record in a collected folder would replace a record, or be
         // counted as a damaged one at the next collection.
-        const std::filesystem::path target = std::filesystem::weakly_canonical(output);
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::weakly_canonical(output, error);
         for (const std::string& folder : folders) {
-            std::error_code error;
             const bool inside = std::filesystem::equivalent(target.parent_path(),
                                                             std::filesystem::path(folder), error);
             if (refusal.empty() && inside && target.extension() == ".json") {
@@ -219,7 +189,7 @@ int collectCommand(const std::vector<std::string>& folders, const std::string& o
             }
         }
         if (refusal.empty()) {
-            refusal = content_set::writeWhole(output, collection.csv);
+            refusal = content_set::writeFileSafely(output, collection.csv);
         }
         if (!refusal.empty()) {
             std::fprintf(stderr, "%s\n",

@@ -23,10 +23,6 @@ Collection collectRecords(const std::vector<std::string>& folders);
 // A CSV field, quoted when it must be, and defused when a spreadsheet would take it for a formula.
 std::string csvField(const std::string& text);
 
-// Why a table or sheet cannot be written to PATH (it exists and is no regular file, or its folder
-// does not exist), or nothing.
-std::string writableTarget(const std::string& path);
-
 // miv --collect FOLDER... [-o FILE]: writes the CSV to FILE (safely) or standard output, the
 // problems to standard error. Returns the exit status: 0, or 1 when a record was not counted or
 // the file could not be written.

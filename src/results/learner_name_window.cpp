@@ -10,16 +10,13 @@
 #include <QVBoxLayout>
 
 #include "i18n.h"
+#include "qt_text.h"
 
 namespace miv::results {
 
 using miv::i18n::tr;
 
 namespace {
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // A name a learner types is one line; longer than this it is no name.
 constexpr int kMaxNameLength = 100;

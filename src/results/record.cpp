@@ -8,16 +8,13 @@
 #include <QString>
 
 #include "i18n.h"
+#include "qt_text.h"
 
 namespace miv::results {
 
 using miv::i18n::tr;
 
 namespace {
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Bounds the reader keeps: a record lists at most this many pairs and gradings, and no text is
 // longer than a test's longest line could make it.

@@ -10,22 +10,18 @@
 #include <QPdfWriter>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "collect.h"
+#include "content_reader/input_file.h"
 #include "content_reader/output_file.h"
 #include "i18n.h"
+#include "qt_text.h"
 
 namespace miv::results {
 
 using miv::i18n::tr;
 
 namespace {
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Every line of a sheet, in the order they are drawn.
 std::vector<std::pair<QString, int>> sheetLines(const Record& record) {
@@ -169,7 +165,8 @@ std::vector<Record> tableRecords(const std::string& text, std::string& problem) 
 
 }  // namespace
 
-std::string writeSheets(const std::vector<Record>& records, const std::string& path) {
+std::string writeSheets(const std::vector<Record>& records, const std::string& path,
+                        const std::string& input) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -187,7 +184,9 @@ std::string writeSheets(const std::vector<Record>& records, const std::string& p
             drawSheet(painter, QRectF(painter.viewport()), records[i]);
         }
     }
-    return content_set::writeWhole(path, bytes.toStdString());
+    return content_set::writeFileSafely(
+        path, bytes.toStdString(),
+        input.empty() ? std::vector<std::string>{} : std::vector<std::string>{input});
 }
 
 int sheetCommand(const std::string& input, const std::string& output) {
@@ -199,19 +198,17 @@ int sheetCommand(const std::string& input, const std::string& output) {
     if (input == output || std::filesystem::equivalent(input, output, error)) {
         return fail(output, tr("this is the input itself; write the sheet to another file"));
     }
-    std::ifstream stream(input, std::ios::binary);
-    std::string bytes;
-    if (stream) {
-        bytes.resize(static_cast<std::size_t>(kMaxRecordBytes) * 64 + 1);
-        stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(stream.gcount()));
-    }
-    if (!stream && bytes.empty()) {
+    // A collected table, a few kilobytes a learner, is far smaller than this.
+    constexpr std::size_t kMaxInputBytes = static_cast<std::size_t>(kMaxRecordBytes) * 64;
+    const content_set::InputFile read =
+        content_set::readInputFile(input, kMaxInputBytes, content_set::Links::follow);
+    if (read.refusal == content_set::InputFile::Refusal::notAFile) {
         return fail(input, tr("the file cannot be read"));
     }
-    if (bytes.size() > static_cast<std::size_t>(kMaxRecordBytes) * 64) {
+    if (read.refusal == content_set::InputFile::Refusal::tooLarge) {
         return fail(input, tr("the file is too large for a record or a collected table"));
     }
+    const std::string& bytes = read.bytes;
     std::vector<Record> records;
     std::string problem;
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");
@@ -230,10 +227,7 @@ int sheetCommand(const std::string& input, const std::string& output) {
     if (!problem.empty()) {
         return fail(input, problem);
     }
-    std::string refusal = writableTarget(output);
-    if (refusal.empty()) {
-        refusal = writeSheets(records, output);
-    }
+    const std::string refusal = writeSheets(records, output, input);
     if (!refusal.empty()) {
         return fail(output, refusal);
     }

@@ -12,6 +12,7 @@
 #include "collect.h"
 #include "record.h"
 #include "record_fixture.h"
+#include "sheet.h"
 
 namespace miv::results {
 namespace {
@@ -142,6 +143,52 @@ TEST(Collect, NeverWritesTheTableOverARecordOrIntoACollectedFolderAsOne) {
     EXPECT_FALSE(fs::exists(path / "table.json"));
     EXPECT_EQ(collectCommand({path.string()}, (path / "class.csv").string()), 0);
     EXPECT_TRUE(fs::is_regular_file(path / "class.csv"));
+}
+
+// --collect and --sheet write through the one safe writer: an output that is no file to write is
+// refused with the writer's reason and nothing is left behind; a link to a file is kept and the
+// file it names written.
+TEST(Collect, TheTableAndTheSheetAreWrittenSafelyOrNotAtAll) {
+    QTemporaryDir folder;
+    const fs::path path = folder.path().toStdString();
+    const fs::path records = path / "records";
+    fs::create_directory(records);
+    write(records / "a.json", recordText(sound("Ана", 80)));
+    fs::create_directory(path / "folder.csv");
+    fs::create_symlink(path / "nowhere.csv", path / "dangling.csv");
+    const struct {
+        const char* name;
+        fs::path output;
+    } refused[] = {
+        {"a folder", path / "folder.csv"},
+        {"a link to nothing", path / "dangling.csv"},
+        {"in a missing folder", path / "missing" / "table.csv"},
+        {"a device", "/dev/null"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(collectCommand({records.string()}, r.output.string()), 1);
+        EXPECT_EQ(sheetCommand((records / "a.json").string(), r.output.string()), 1);
+    }
+    EXPECT_FALSE(fs::exists(path / "nowhere.csv"));
+    EXPECT_FALSE(fs::exists(path / "missing"));
+    EXPECT_TRUE(fs::is_empty(path / "folder.csv"));
+
+    write(path / "kept.csv", "the teacher's own file");
+    fs::create_symlink(path / "kept.csv", path / "link.csv");
+    EXPECT_EQ(collectCommand({records.string()}, (path / "link.csv").string()), 0);
+    EXPECT_TRUE(fs::is_symlink(path / "link.csv")) << "the link was replaced by a file";
+    std::ifstream table(path / "kept.csv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(table), {}).rfind("learner,", 0), 0U);
+    fs::create_symlink(path / "kept.pdf", path / "link.pdf");
+    write(path / "kept.pdf", "");
+    EXPECT_EQ(sheetCommand((records / "a.json").string(), (path / "link.pdf").string()), 0);
+    EXPECT_TRUE(fs::is_symlink(path / "link.pdf")) << "the link was replaced by a file";
+    EXPECT_GT(fs::file_size(path / "kept.pdf"), 0U);
+    // No temporary file is left beside any output.
+    for (const fs::directory_entry& entry : fs::directory_iterator(path)) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
 }
 
 TEST(Collect, FieldsAreQuotedAndFormulasDefused) {

@@ -2,6 +2,7 @@
 // --sheet: a record is one A4 page, however many pairs it has; a collected table is a page for
 // each of its rows.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -80,6 +81,13 @@ TEST(Sheet, RefusesTheInputAsItsOutputAndWhatIsNoRecord) {
     EXPECT_EQ(recordText(withPairs("Ана", 2)), readAll(path / "a.json")) << "the input was changed";
     EXPECT_EQ(sheetCommand((path / "notes.txt").string(), (path / "n.pdf").string()), 1);
     EXPECT_EQ(sheetCommand((path / "a.json").string(), path.string()), 1);
+    // A folder, a pipe no one writes into and a file too large are refused, not waited on.
+    fs::create_directory(path / "folder.json");
+    ASSERT_EQ(::mkfifo((path / "pipe.json").c_str(), 0600), 0);
+    std::ofstream(path / "huge.csv") << std::string(kMaxRecordBytes * 64 + 1, ' ');
+    for (const char* input : {"folder.json", "pipe.json", "huge.csv"}) {
+        EXPECT_EQ(sheetCommand((path / input).string(), (path / "n.pdf").string()), 1) << input;
+    }
     EXPECT_FALSE(fs::exists(path / "n.pdf"));
 }
 

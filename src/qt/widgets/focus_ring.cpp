@@ -75,8 +75,12 @@ class FocusMarker : public QObject {
         return !widget->isWindow() && qobject_cast<const QMenuBar*>(widget) == nullptr &&
                widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
     }
+    // The ring is the window's own child. Only the window's children are searched: the focus
+    // leaves a control in its destructor, while a container of it deletes its children and its
+    // list of them holds empty places, which a deeper search would follow.
     static QFocusFrame* ringOf(const QWidget* window) {
-        return window->findChild<QFocusFrame*>(QStringLiteral("miv_focus_ring"));
+        return window->findChild<QFocusFrame*>(QStringLiteral("miv_focus_ring"),
+                                               Qt::FindDirectChildrenOnly);
     }
     QFocusFrame* makeRing(QWidget* window) {
         auto* ring = new QFocusFrame(window);
