@@ -54,6 +54,32 @@ TEST(PictureChooserDialog, KeysMoveAndResizeTheFrame) {
     }
 }
 
+// The mouse over a view that shows an 800 x 600 original at half size, one pixel in from its edge.
+TEST(FrameView, MouseMovesTheFrameAndDragsItsCorner) {
+    struct Case {
+        const char* name;
+        QPoint press;
+        QPoint to;
+        CropFrame expected;
+    };
+    const Case cases[] = {
+        // The frame shows from 51,51 to 151,158.
+        {"dragged inside", {100, 100}, {150, 120}, {200, 140, 200, 214}},
+        {"dragged past the edge", {100, 100}, {900, 900}, {600, 386, 200, 214}},
+        {"bottom-right corner outward", {151, 158}, {201, 158}, {100, 100, 300, 321}},
+        {"top-left corner inward", {51, 51}, {101, 101}, {194, 200, 106, 114}},
+        {"outside the frame", {20, 20}, {60, 60}, {100, 100, 200, 214}},
+    };
+    for (const Case& c : cases) {
+        FrameView view(gradient(400, 300), {800, 600}, {100, 100, 200, 0});
+        view.resize(view.sizeHint());
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, c.press);
+        QTest::mouseMove(&view, c.to);
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, c.to);
+        EXPECT_EQ(shown(view.frame()), shown(c.expected)) << c.name;
+    }
+}
+
 // Choosing again starts from the frame kept, and OK gives the picture of the frame then.
 TEST(PictureChooserDialog, GivesThePictureOfTheFrame) {
     SourcePicture source = photo(1200, 900);

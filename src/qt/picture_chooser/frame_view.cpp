@@ -58,14 +58,14 @@ FrameView::FrameView(QImage display, PixelSize image, const CropFrame& frame, QW
     setMouseTracking(true);
 }
 
-void FrameView::setFrame(const CropFrame& frame) {
+void FrameView::setFrame(const CropFrame& frame, bool byKey) {
     const CropFrame sound = fittedFrame(frame, image_);
     if (sound == frame_) {
         return;
     }
     frame_ = sound;
     update();
-    emit frameChanged();
+    emit frameChanged(byKey);
 }
 
 QSize FrameView::sizeHint() const {
@@ -136,7 +136,7 @@ void FrameView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    setFrame(frameAfterKey(frame_, *key, image_));
+    setFrame(frameAfterKey(frame_, *key, image_), true);
     event->accept();
 }
 

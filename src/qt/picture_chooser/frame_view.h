@@ -20,12 +20,13 @@ class FrameView : public QWidget {
     FrameView(QImage display, PixelSize image, const CropFrame& frame, QWidget* parent = nullptr);
 
     const CropFrame& frame() const { return frame_; }
-    void setFrame(const CropFrame& frame);
+    void setFrame(const CropFrame& frame, bool byKey = false);
 
     QSize sizeHint() const override;
 
   signals:
-    void frameChanged();
+    // BY_KEY: moved or resized by a key, which a screen reader user hears where it now is.
+    void frameChanged(bool byKey);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -102,10 +102,9 @@ PictureChooserDialog::PictureChooserDialog(SourcePicture source, const CropFrame
                    this);
     help->setWordWrap(true);
     layout->addWidget(help);
-    auto* row = new QHBoxLayout;
-    layout->addLayout(row);
+    row_ = new QHBoxLayout;
+    layout->addLayout(row_);
     // The view is made in setSource: it holds this original's display.
-    frameView_ = nullptr;
     auto* previews = new QVBoxLayout;
     auto* thumbnailTitle = new QLabel(q(i18n::tr("The thumbnail:")), this);
     thumbnail_ = previewLabel(q(i18n::tr("What the thumbnail shows")), this);
@@ -121,7 +120,7 @@ PictureChooserDialog::PictureChooserDialog(SourcePicture source, const CropFrame
     previews->addWidget(pictureWindow_);
     previews->addWidget(frameSize_);
     previews->addStretch();
-    row->addLayout(previews);
+    row_->addLayout(previews);
     announcer_ = new miv::qt::Announcer(this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* another =
@@ -138,17 +137,16 @@ void PictureChooserDialog::setSource(SourcePicture source, const CropFrame& fram
     display_ = displayOf(source_.image);
     const PixelSize size{source_.image.width(), source_.image.height()};
     auto* view = new FrameView(display_, size, frame, this);
-    auto* row = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
     if (frameView_ != nullptr) {
-        delete row->replaceWidget(frameView_, view);
+        delete row_->replaceWidget(frameView_, view);
         frameView_->deleteLater();
     } else {
-        row->insertWidget(0, view, 1);
+        row_->insertWidget(0, view, 1);
     }
     frameView_ = view;
     connect(view, &FrameView::frameChanged, this, &PictureChooserDialog::showPreviews);
     view->setFocus();
-    showPreviews();
+    showPreviews(false);
 }
 
 void PictureChooserDialog::chooseAnotherFile() {
@@ -158,7 +156,7 @@ void PictureChooserDialog::chooseAnotherFile() {
     }
 }
 
-void PictureChooserDialog::showPreviews() {
+void PictureChooserDialog::showPreviews(bool announce) {
     const PixelSize size{source_.image.width(), source_.image.height()};
     const CropFrame& frame = frameView_->frame();
     // From the scaled display where it has fewer pixels than the original: the same look, at a
@@ -174,7 +172,7 @@ void PictureChooserDialog::showPreviews() {
         {std::to_string(frame.width), std::to_string(frame.height), std::to_string(size.width),
          std::to_string(size.height), std::to_string(frame.x), std::to_string(frame.y)});
     frameSize_->setText(q(where));
-    if (frameView_->hasFocus()) {
+    if (announce) {
         announcer_->announce(q(where));
     }
 }

@@ -11,6 +11,7 @@
 #include "picture_source.h"
 #include "test_state.h"
 
+class QHBoxLayout;
 class QLabel;
 
 namespace miv::qt {
@@ -39,10 +40,11 @@ class PictureChooserDialog : public QDialog {
   private:
     void setSource(SourcePicture source, const CropFrame& frame);
     void chooseAnotherFile();
-    void showPreviews();
+    void showPreviews(bool announce);
 
     SourcePicture source_;
-    QImage display_;  // the original scaled once, to fit the view
+    QImage display_;              // the original scaled once, to fit the view
+    QHBoxLayout* row_ = nullptr;  // the view, then the previews
     FrameView* frameView_ = nullptr;
     QLabel* thumbnail_ = nullptr;
     QLabel* pictureWindow_ = nullptr;
