@@ -157,17 +157,33 @@ TEST(PictureSource, StartsFromWhatTheItemHas) {
         const char* name;
         editor::ItemPicture current;
         QSize size;
+        CropFrame frame;
     };
     const Case cases[] = {
-        {"chosen here", {normal, doubled, original, {1, 2, 113, 121}}, {640, 480}},
-        {"from a test with a 2x picture", {normal, doubled, nullptr, {}}, {226, 242}},
-        {"from a test without one", {normal, nullptr, nullptr, {}}, {113, 121}},
+        {"chosen here",
+         {normal, doubled, original, {1, 2, 113, 121}},
+         {640, 480},
+         {1, 2, 113, 121}},
+        {"chosen here, its frame off the edge",
+         {normal, doubled, original, {600, 400, 226, 242}},
+         {640, 480},
+         {414, 238, 226, 242}},
+        {"from a test with a 2x picture",
+         {normal, doubled, nullptr, {}},
+         {226, 242},
+         {0, 0, 226, 242}},
+        {"from a test without one", {normal, nullptr, nullptr, {}}, {113, 121}, {0, 0, 113, 121}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         std::string error;
         const auto source = currentSource(c.current, error);
-        ASSERT_TRUE(source.has_value()) << c.name << ": " << error;
-        EXPECT_EQ(source->image.size(), c.size) << c.name;
+        ASSERT_TRUE(source.has_value()) << error;
+        EXPECT_EQ(source->image.size(), c.size);
+        const CropFrame frame =
+            frameToStartWith(c.current, {source->image.width(), source->image.height()});
+        EXPECT_EQ(frame, c.frame) << frame.x << "," << frame.y << " " << frame.width << "x"
+                                  << frame.height;
     }
     std::string error;
     EXPECT_FALSE(currentSource(editor::ItemPicture{}, error).has_value());

@@ -185,10 +185,7 @@ std::optional<editor::ItemPicture> choosePicture(QWidget* parent,
                                                  const editor::ItemPicture& current) {
     std::string error;
     std::optional<SourcePicture> source = currentSource(current, error);
-    CropFrame frame;
-    if (source && current.original) {
-        frame = current.frame;
-    } else if (!source) {
+    if (!source) {
         if (!error.empty()) {
             QMessageBox::warning(parent, q(i18n::tr("The picture cannot be used")), q(error));
         }
@@ -197,9 +194,10 @@ std::optional<editor::ItemPicture> choosePicture(QWidget* parent,
             return std::nullopt;
         }
     }
-    if (frame.width == 0) {
-        frame = startFrame({source->image.width(), source->image.height()});
-    }
+    // A file chosen anew starts with the largest frame: the one kept belongs to the old original.
+    const CropFrame frame =
+        frameToStartWith(source->bytes == current.original ? current : editor::ItemPicture{},
+                         {source->image.width(), source->image.height()});
     PictureChooserDialog dialog(std::move(*source), frame, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;

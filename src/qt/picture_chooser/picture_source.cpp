@@ -38,7 +38,16 @@ std::string notAPicture(const std::string& name) {
               {name});
 }
 
+std::string tooLarge(const std::string& name) {
+    return tr("\"{1}\" is larger than {2} MiB; save it smaller as JPEG and choose it again",
+              {name, std::to_string(kMaxFileBytes / kMebibyte)});
+}
+
 }  // namespace
+
+CropFrame frameToStartWith(const editor::ItemPicture& current, PixelSize size) {
+    return current.original ? fittedFrame(current.frame, size) : startFrame(size);
+}
 
 QStringList readableKinds() {
     QStringList kinds;
@@ -59,11 +68,14 @@ std::optional<SourcePicture> readPictureFile(const QString& path, std::string& e
                    {name, file.errorString().toStdString()});
         return std::nullopt;
     }
+    if (file.size() > kMaxFileBytes) {
+        error = tooLarge(name);
+        return std::nullopt;
+    }
     // Read one byte past the bound: a file that grows while it is read is refused all the same.
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes) {
-        error = tr("\"{1}\" is larger than {2} MiB; save it smaller as JPEG and choose it again",
-                   {name, std::to_string(kMaxFileBytes / kMebibyte)});
+        error = tooLarge(name);
         return std::nullopt;
     }
     if (file.error() != QFileDevice::NoError) {
@@ -82,8 +94,7 @@ std::optional<SourcePicture> decodePicture(std::shared_ptr<const std::string> by
         return std::nullopt;
     }
     if (static_cast<long long>(bytes->size()) > kMaxFileBytes) {
-        error = tr("\"{1}\" is larger than {2} MiB; save it smaller as JPEG and choose it again",
-                   {name, std::to_string(kMaxFileBytes / kMebibyte)});
+        error = tooLarge(name);
         return std::nullopt;
     }
     QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "crop_frame_geometry.h"
 #include "test_state.h"
 
 namespace picture_chooser {
@@ -33,6 +34,10 @@ std::optional<SourcePicture> decodePicture(std::shared_ptr<const std::string> by
 // What a choice starts from when the item has CURRENT: the original it was made from, or, for a
 // picture read from a test, its @2x or 1x picture; nullopt for no picture.
 std::optional<SourcePicture> currentSource(const editor::ItemPicture& current, std::string& error);
+
+// The frame a choice starts with over an original of SIZE: the one kept with a picture chosen here
+// before, fitted; the largest, centred, for any other.
+CropFrame frameToStartWith(const editor::ItemPicture& current, PixelSize size);
 
 // The kinds of file the chooser offers that this Qt reads ("jpeg", "png", "webp").
 QStringList readableKinds();
