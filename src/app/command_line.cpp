@@ -15,9 +15,10 @@ struct LongOption {
     const char* name;
     bool takesValue;
 };
-constexpr std::array<LongOption, 10> kLongOptions{{
+constexpr std::array<LongOption, 11> kLongOptions{{
     {"check", false},
     {"pack", false},
+    {"unpack", false},
     {"import", false},
     {"export", false},
     {"output", true},
@@ -129,6 +130,8 @@ class Reader {
                 action(Action::Check, canonical);
             } else if (canonical == "--pack") {
                 action(Action::Pack, canonical);
+            } else if (canonical == "--unpack") {
+                action(Action::Unpack, canonical);
             } else if (canonical == "--import") {
                 action(Action::Import, canonical);
             } else if (canonical == "--export") {
@@ -231,15 +234,18 @@ class Reader {
                 break;
             case Action::Import:
             case Action::Export:
+            case Action::Unpack:
                 if (tests.empty()) {
-                    fail(result_.action == Action::Import ? Problem::NoFileToImport
-                                                          : Problem::NoTestToExport,
+                    fail(result_.action == Action::Import   ? Problem::NoFileToImport
+                         : result_.action == Action::Export ? Problem::NoTestToExport
+                                                            : Problem::NoFileToUnpack,
                          "");
                 } else if (tests.size() > 1) {
                     fail(Problem::SecondTest, tests[1]);
                 } else if (!outputGiven_) {
-                    fail(Problem::NoOutput,
-                         result_.action == Action::Import ? "--import" : "--export");
+                    fail(Problem::NoOutput, result_.action == Action::Import   ? "--import"
+                                            : result_.action == Action::Export ? "--export"
+                                                                               : "--unpack");
                 }
                 break;
             case Action::Collect:

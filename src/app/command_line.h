@@ -16,6 +16,7 @@ struct CommandLine {
         Pack,     // miv --pack FOLDER [-o FILE]
         Import,   // miv --import FILE -o FOLDER (run by the player: it needs Qt)
         Export,   // miv --export TEST -o FILE (run by the player)
+        Unpack,   // miv --unpack FILE.miv -o FOLDER
         Collect,  // miv --collect FOLDER... [-o FILE]
         Sheet,    // miv --sheet RECORD -o FILE
         Help,     // --help
@@ -32,10 +33,11 @@ struct CommandLine {
         SecondTest,         // subject: the second test
         NoTestToCheck,      // --check without a test
         NoFolderToPack,     // --pack without a folder
-        OutputWithoutPack,  // -o without --pack, --import, --export, --collect or --sheet
+        OutputWithoutPack,  // -o without --pack, --unpack, --import, --export, --collect, --sheet
         NoFileToImport,     // --import without a file
         NoTestToExport,     // --export without a test
-        NoOutput,           // --import or --export without -o; subject: the action
+        NoFileToUnpack,     // --unpack without a test file
+        NoOutput,           // --import, --export or --unpack without -o; subject: the action
         NoFolderToCollect,  // --collect without a folder
         NoRecordForSheet,   // --sheet without a record or table
         NoSheetOutput,      // --sheet without -o
@@ -43,10 +45,10 @@ struct CommandLine {
     };
     Action action = Action::Run;
     // Run: none or one; Check: one or more; Pack: the folder; Import: the file; Export: the test;
-    // Collect: the folders; Sheet: the record or collected table
+    // Collect: the folders; Sheet: the record or collected table; Unpack: the test file
     std::vector<std::string> tests;
     // Pack: -o FILE, or empty for FOLDERNAME.miv beside it; Import: the folder; Export: the file
-    // Collect: the table, or empty for standard output; Sheet: the PDF file
+    // Collect: the table, or empty for standard output; Sheet: the PDF file; Unpack: the folder
     std::string output;
     std::string resultsFolder;  // Run: --results FOLDER, where the attempt's record goes
     std::vector<std::string> toolkitArguments;  // the Qt options, for QApplication

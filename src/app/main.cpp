@@ -52,6 +52,9 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Pack:
             miv::app::nameArchiveModuleFolder();
             return miv::app::packFolder(line.tests.front(), line.output, texts);
+        case CommandLine::Action::Unpack:
+            miv::app::nameArchiveModuleFolder();
+            return miv::app::unpackTest(line.tests.front(), line.output, texts);
         case CommandLine::Action::Import:
         case CommandLine::Action::Export:
             // Qt reads the XML and the pictures: the player does the work.

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "content_reader/reader.h"
+#include "content_writer.h"
 
 namespace miv::app {
 
@@ -79,6 +80,44 @@ int packFolder(const std::string& folder, const std::string& output, const Texts
     }
     print(written.test->warnings, std::cout);
     std::cout << texts.written(file, pairCount(written.test->set), pictureCount(written.test->set));
+    return 0;
+}
+
+int unpackTest(const std::string& file, const std::string& folder, const Texts& texts) {
+    // The folder first: a refused one costs no reading.
+    const std::string refusal = content_writer::checkTestFolder(folder);
+    if (!refusal.empty()) {
+        print({{folder, 1, 1, refusal, false}}, std::cout);
+        return 1;
+    }
+    const content_set::OpenResult opened = content_set::openTest(file);
+    if (!opened.test) {
+        print(opened.problems, std::cout);
+        return 1;
+    }
+    // A folder's or a bare file's messages name content.toml in its folder; a packed test's name
+    // it after the file ("trees.miv:content.toml").
+    if (fs::path(opened.test->contentFile).filename() == opened.test->contentMember) {
+        print({{file, 1, 1, texts.notPacked(), false}}, std::cout);
+        return 1;
+    }
+    const std::optional<std::string> text = content_set::readContentText(*opened.test);
+    const content_writer::PictureFiles pictures = content_writer::picturesOf(*opened.test);
+    std::vector<std::string> problems;
+    if (!text) {
+        problems.push_back(texts.unreadable());
+    } else {
+        problems = content_writer::writeTestFolder(folder, *text, pictures);
+    }
+    for (const std::string& problem : problems) {
+        print({{folder, 1, 1, problem, false}}, std::cout);
+    }
+    if (!problems.empty()) {
+        return 1;
+    }
+    print(opened.test->warnings, std::cout);
+    std::cout << texts.unpacked(folder, pairCount(opened.test->set),
+                                pictureCount(opened.test->set));
     return 0;
 }
 

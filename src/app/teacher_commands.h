@@ -17,6 +17,12 @@ int checkTests(const std::vector<std::string>& tests, const Texts& texts);
 // Returns the exit status: 0 when written, 1 otherwise.
 int packFolder(const std::string& folder, const std::string& output, const Texts& texts);
 
+// miv --unpack FILE -o FOLDER: the packed test FILE, once it reads soundly, as the new test folder
+// FOLDER (content.toml as packed, byte for byte, and the pictures), to be edited; nothing is
+// written over an existing file or into a folder that is not empty. Returns the exit status: 0
+// when written, 1 otherwise.
+int unpackTest(const std::string& file, const std::string& folder, const Texts& texts);
+
 // The test file --pack writes without -o: FOLDERNAME.miv beside the folder.
 std::string defaultTestFile(const std::string& folder);
 

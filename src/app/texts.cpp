@@ -21,6 +21,9 @@ std::string Texts::help() const {
               "      --pack FOLDER      check the test folder FOLDER and write it as one test\n"
               "                           file, FOLDER.miv beside the folder\n"
               "  -o, --output=FILE      with --pack: write FILE instead\n"
+              "      --unpack FILE -o FOLDER\n"
+              "                         write the test file FILE as the new test folder\n"
+              "                           FOLDER, to be edited and packed again\n"
               "  -h, --help             show this help and exit\n"
               "      --version          show the version and exit\n") +
            "\n" +
@@ -95,13 +98,17 @@ std::string Texts::usageError(const CommandLine& line) const {
             what = tr("--pack needs a test folder");
             break;
         case Problem::OutputWithoutPack:
-            what = tr("-o goes with --pack, --import, --export, --collect or --sheet only");
+            what =
+                tr("-o goes with --pack, --unpack, --import, --export, --collect or --sheet only");
             break;
         case Problem::NoFileToImport:
             what = tr("--import needs a Moodle XML or GIFT file");
             break;
         case Problem::NoTestToExport:
             what = tr("--export needs a test");
+            break;
+        case Problem::NoFileToUnpack:
+            what = tr("--unpack needs a test file (.miv)");
             break;
         case Problem::NoOutput:
             what = tr("{1} needs -o and where to write", {s});
@@ -125,6 +132,7 @@ std::string Texts::usageError(const CommandLine& line) const {
            tr("Usage: {1} [--results FOLDER] [TEST]\n"
               "       {1} --check TEST...\n"
               "       {1} --pack FOLDER [-o FILE]\n"
+              "       {1} --unpack FILE -o FOLDER\n"
               "       {1} --import FILE -o FOLDER\n"
               "       {1} --export TEST -o FILE\n"
               "       {1} --collect FOLDER... [-o FILE.csv]\n"
@@ -145,6 +153,25 @@ std::string Texts::written(const std::string& file, int pairs, int pictures) con
               {content_set::escapeControls(file), std::to_string(pairs),
                std::to_string(pictures)}) +
            "\n";
+}
+
+std::string Texts::unpacked(const std::string& folder, int pairs, int pictures) const {
+    return tr("{1}: unpacked (pairs: {2}, pictures: {3})",
+              {content_set::escapeControls(folder), std::to_string(pairs),
+               std::to_string(pictures)}) +
+           "\n";
+}
+
+std::string Texts::notPacked() const {
+    return tr(
+        "is no packed test: --unpack takes a test file (.miv); a test folder or a "
+        "content.toml can be edited as it is");
+}
+
+std::string Texts::unreadable() const {
+    return tr(
+        "the test file's content.toml could not be read again; check that the file is "
+        "still there, then unpack it again");
 }
 
 }  // namespace miv::app

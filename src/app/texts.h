@@ -22,6 +22,11 @@ class Texts {
     // --check: one line for a sound test; --pack: one line for the written file.
     std::string sound(const std::string& test, int pairs, int pictures) const;
     std::string written(const std::string& file, int pairs, int pictures) const;
+    // --unpack: one line for the written folder; a test given that is no packed test; a packed
+    // test whose content.toml could no longer be read.
+    std::string unpacked(const std::string& folder, int pairs, int pictures) const;
+    std::string notPacked() const;
+    std::string unreadable() const;
 
   private:
     std::string program_;

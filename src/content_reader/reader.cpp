@@ -59,7 +59,8 @@ OpenResult openFrom(const SourceOpening& opening, const OpenOptions& options) {
     ContentSet set = readSet(content.bytes, *opening.source, options, problems);
     result.problems = problems.diagnostics(file);
     if (!problems.hasErrors()) {
-        result.test = OpenedTest{std::move(set), opening.source, result.problems, file};
+        result.test = OpenedTest{std::move(set), opening.source, result.problems, file,
+                                 opening.contentMember};
     }
     return result;
 }
@@ -79,6 +80,51 @@ OpenResult openTest(const std::string& path, const OpenOptions& options) {
 OpenResult openHeldTest(const std::string& shownPlace, HeldMembers members,
                         const OpenOptions& options) {
     return openFrom({heldSource(shownPlace, std::move(members)), "content.toml", ""}, options);
+}
+
+OpenResult openTestWithContent(const std::string& path, const std::string& text,
+                               const OpenOptions& options) {
+    SourceOpening opening;
+    if (!path.empty()) {
+        opening = openSource(path);
+        if (!opening.source) {
+            OpenResult result;
+            result.problems.push_back({path, 1, 1, opening.problem, false});
+            return result;
+        }
+    } else {
+        opening.contentMember = "content.toml";
+    }
+    opening.source = editedSource(opening.source, opening.contentMember, text);
+    return openFrom(opening, options);
+}
+
+std::optional<std::string> readContentText(const OpenedTest& test) {
+    if (!test.source) {
+        return std::nullopt;
+    }
+    MemberRead content = test.source->read(test.contentMember, kMaxContentFileBytes);
+    if (content.status != MemberRead::Status::read) {
+        return std::nullopt;
+    }
+    return std::move(content.bytes);
+}
+
+std::optional<std::string> readContentText(const std::string& path, Diagnostic& problem) {
+    const SourceOpening opening = openSource(path);
+    if (!opening.source) {
+        problem = {path, 1, 1, opening.problem, false};
+        return std::nullopt;
+    }
+    MemberRead content = opening.source->read(opening.contentMember, kMaxContentFileBytes);
+    if (content.status != MemberRead::Status::read) {
+        problem = {
+            opening.source->shownName(opening.contentMember), 1, 1,
+            readFailure(content, kMaxContentFileBytes, miv::i18n::tr("the content set file")),
+            false};
+        return std::nullopt;
+    }
+    return std::move(content.bytes);
 }
 
 PictureRead readPicture(const OpenedTest& test, int itemNumber, int scale) {

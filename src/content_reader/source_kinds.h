@@ -19,6 +19,10 @@ std::shared_ptr<const TestSource> packedSource(const std::string& path, std::str
 // The members MEMBERS holds; messages name them SHOWN_PLACE/NAME.
 std::shared_ptr<const TestSource> heldSource(std::string shownPlace, HeldMembers members);
 
+// The test UNDER (or no test) with TEXT as its member CONTENT_MEMBER: a content.toml being mended.
+std::shared_ptr<const TestSource> editedSource(std::shared_ptr<const TestSource> under,
+                                               std::string contentMember, std::string text);
+
 // Reads at most LIMIT + 1 bytes of the open file FD, whose size was EXPECTED when it was looked
 // at, into BYTES; false on a read error.
 bool readBounded(int fd, std::size_t limit, std::string& bytes, std::size_t expected);

@@ -40,6 +40,13 @@ std::vector<std::string> writeTestFolder(const std::string& folder,
                                          const content_set::ContentSet& set,
                                          const PictureFiles& pictures);
 
+// Writes the test folder FOLDER as writeTestFolder does, with CONTENT_TEXT as its content.toml
+// (the bytes of a test read before, or a text with its comments kept) and every file of FILES at
+// its path (a picture, a 2x picture; a relative path inside the folder, checked). FILES must be
+// the pictures CONTENT_TEXT names.
+std::vector<std::string> writeTestFolder(const std::string& folder, const std::string& contentText,
+                                         const PictureFiles& files);
+
 // The pictures of an opened test, read and checked again, by their paths (for a test read to be
 // written again elsewhere: an export, a copy).
 PictureFiles picturesOf(const content_set::OpenedTest& test);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -80,6 +81,28 @@ class TemporaryFolder {
     std::string path_;
 };
 
+// NAME is a path inside a folder: relative, its parts plain names, none "." or "..", and not
+// content.toml itself.
+bool safeMemberPath(const std::string& name) {
+    if (name.empty() || name.size() > 255 || name == "content.toml" || name.front() == '/') {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) {
+            end = name.size();
+        }
+        const std::string part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\\'; });
+}
+
 }  // namespace
 
 std::string checkTestFolder(const std::string& folder) {
@@ -123,6 +146,38 @@ std::vector<std::string> writeTestFolder(const std::string& folder,
                                          const content_set::ContentSet& set,
                                          const PictureFiles& pictures) {
     std::vector<std::string> problems = unwritable(set, pictures);
+    if (!problems.empty()) {
+        const std::string refusal = checkTestFolder(folder);
+        if (!refusal.empty()) {
+            problems.push_back(refusal);
+        }
+        return problems;
+    }
+    // Every picture a slot names, and its 2x picture where there is one.
+    PictureFiles named;
+    for (const content_set::Slot& slot : set.itemSlots) {
+        if (!slot.picture.empty()) {
+            named[slot.picture] = pictures.at(slot.picture);
+            const std::string doubled = content_set::doubleName(slot.picture);
+            if (pictures.count(doubled) != 0) {
+                named[doubled] = pictures.at(doubled);
+            }
+        }
+    }
+    return writeTestFolder(folder, contentToml(set), named);
+}
+
+std::vector<std::string> writeTestFolder(const std::string& folder, const std::string& contentText,
+                                         const PictureFiles& files) {
+    std::vector<std::string> problems;
+    for (const auto& [name, bytes] : files) {
+        if (!safeMemberPath(name)) {
+            problems.push_back(
+                tr("the picture path {1} leads out of the test folder or is no plain path; "
+                   "name the picture \"pictures/NAME.jpg\"",
+                   {shown(name)}));
+        }
+    }
     const std::string refusal = checkTestFolder(folder);
     if (!refusal.empty()) {
         problems.push_back(refusal);
@@ -151,30 +206,25 @@ std::vector<std::string> writeTestFolder(const std::string& folder,
                {reason})};
     };
 
-    // Every picture a slot names, and its 2x picture where there is one.
-    std::set<std::string> names;
-    for (const content_set::Slot& slot : set.itemSlots) {
-        if (!slot.picture.empty()) {
-            names.insert(slot.picture);
-            const std::string doubled = content_set::doubleName(slot.picture);
-            if (pictures.count(doubled) != 0) {
-                names.insert(doubled);
+    std::set<std::string> folders;
+    for (const auto& [name, bytes] : files) {
+        for (std::size_t slash = name.find('/'); slash != std::string::npos;
+             slash = name.find('/', slash + 1)) {
+            const std::string inside = name.substr(0, slash);
+            if (folders.insert(inside).second &&
+                ::mkdir((temporary.path() + "/" + inside).c_str(), 0777 & ~mask) != 0) {
+                return failed();
             }
         }
-    }
-    if (!names.empty() && ::mkdir((temporary.path() + "/pictures").c_str(), 0777 & ~mask) != 0) {
-        return failed();
-    }
-    for (const std::string& name : names) {
-        if (!writeFile(temporary.path() + "/" + name, pictures.at(name), 0666 & ~mask)) {
+        if (!writeFile(temporary.path() + "/" + name, bytes, 0666 & ~mask)) {
             return failed();
         }
     }
-    if (!writeFile(temporary.path() + "/content.toml", contentToml(set), 0666 & ~mask)) {
+    if (!writeFile(temporary.path() + "/content.toml", contentText, 0666 & ~mask)) {
         return failed();
     }
-    if (!names.empty()) {
-        syncFolder(temporary.path() + "/pictures");
+    for (auto inside = folders.rbegin(); inside != folders.rend(); ++inside) {
+        syncFolder(temporary.path() + "/" + *inside);
     }
     syncFolder(temporary.path());
     // mkdtemp made it the owner's alone; a test folder is shared like any other.

@@ -27,8 +27,8 @@ struct OpenedForEditing {
     bool packed = false;
 };
 
-// Opens PATH (a folder, a content.toml or a .miv) for editing; a new, empty test when PATH is
-// empty.
+// Opens PATH (a folder, a content.toml or a .miv) for editing; a new test when PATH is empty: no
+// texts yet and one empty item, for the teacher to fill in.
 OpenedForEditing openForEditing(const std::string& path);
 
 // Reads TEXT, a content.toml being mended by hand, whose pictures are those of the test at
@@ -39,6 +39,9 @@ OpenedForEditing readEditedText(const OpenedForEditing& opened, const std::strin
 struct WrittenFrom {
     std::string contentText;  // the content.toml it was read from
     TestState state;          // the state it gave
+    // OpenedForEditing::path: a save into the folder it names (or that holds its content.toml)
+    // replaces the test there, and no test file is written inside that folder.
+    std::string path;
 };
 
 // Saves STATE as the test folder FOLDER (content.toml and pictures/) or as the test file FILE

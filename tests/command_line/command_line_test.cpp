@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "content_reader/archive_module.h"
+#include "content_reader/reader.h"
+#include "content_writer.h"
 #include "test_files.h"
 
 namespace {
@@ -83,7 +86,8 @@ struct ArgumentCase {
 
 const std::string kUsage =
     "Usage: miv [--results FOLDER] [TEST]\n       miv --check TEST...\n"
-    "       miv --pack FOLDER [-o FILE]\n       miv --import FILE -o FOLDER\n"
+    "       miv --pack FOLDER [-o FILE]\n       miv --unpack FILE -o FOLDER\n"
+    "       miv --import FILE -o FOLDER\n"
     "       miv --export TEST -o FILE\n       miv --collect FOLDER... [-o FILE.csv]\n"
     "       miv --sheet RECORD -o FILE.pdf\n"
     "Try 'miv --help' for more information.\n";
@@ -167,6 +171,7 @@ std::vector<ArgumentCase> argumentCases() {
          "",
          "miv: непозната опция „--colour“\nУпотреба: miv [--results ПАПКА] [ТЕСТ]\n"
          "          miv --check ТЕСТ...\n          miv --pack ПАПКА [-o ФАЙЛ]\n"
+         "          miv --unpack ФАЙЛ -o ПАПКА\n"
          "          miv --import ФАЙЛ -o ПАПКА\n          miv --export ТЕСТ -o ФАЙЛ\n"
          "          miv --collect ПАПКА... [-o ФАЙЛ.csv]\n          miv --sheet ЗАПИС -o ФАЙЛ.pdf\n"
          "За повече: „miv --help“.\n"},
@@ -202,7 +207,25 @@ std::vector<ArgumentCase> argumentCases() {
          "",
          2,
          "",
-         "miv: -o goes with --pack, --import, --export, --collect or --sheet only\n"},
+         "miv: -o goes with --pack, --unpack, --import, --export, --collect or --sheet only\n"},
+        {"UnpackWithoutFile",
+         {"--unpack", "-o", "trees"},
+         "",
+         2,
+         "",
+         "miv: --unpack needs a test file (.miv)\n"},
+        {"UnpackWithoutOutput",
+         {"--unpack", "trees.miv"},
+         "",
+         2,
+         "",
+         "miv: --unpack needs -o and where to write\n"},
+        {"UnpackWithoutFileBulgarian",
+         {"--unp", "-o", "trees"},
+         "LANG=bg_BG.UTF-8",
+         2,
+         "",
+         "miv: --unpack изисква тестов файл (.miv)\n"},
         {"ImportWithoutFile",
          {"--import"},
          "",
@@ -732,6 +755,97 @@ TEST_F(Packing, ExportedTestsImportBackAsSoundTests) {
     EXPECT_EQ(again.status, 1);
     EXPECT_NE(again.out.find("is not empty"), std::string::npos) << again.out;
 }
+
+// The packed tests the build makes, unpacked: each gives the folder it was packed from, its
+// content.toml byte for byte and its pictures, and packed again it is the same test.
+TEST(Unpacking, GivesTheFolderAPackedTestWasMadeFrom) {
+    content_set::setArchiveModuleFolder(MIV_BUILD_TOP);
+    const std::map<std::string, fs::path> sources{{"plants", kSource + "/content/plants"},
+                                                  {"trees", kSource + "/examples/trees"}};
+    int unpacked = 0;
+    for (const auto& entry : fs::directory_iterator(MIV_TEST_FILES_DIR)) {
+        const fs::path file = entry.path();
+        if (file.extension() != ".miv") {
+            continue;
+        }
+        SCOPED_TRACE(file.string());
+        const std::string name = file.stem().string();
+        ASSERT_EQ(sources.count(name), 1U);
+        const fs::path folder = caseFolder() / name;
+        fs::remove_all(folder);
+        const ProgramRun unpack = runProgram({"--unpack", file.string(), "-o", folder.string()});
+        EXPECT_EQ(unpack.status, 0) << unpack.out << unpack.err;
+        EXPECT_NE(unpack.out.find(folder.string() + ": unpacked (pairs: "), std::string::npos)
+            << unpack.out;
+        EXPECT_EQ(readAll(folder / "content.toml"), readAll(sources.at(name) / "content.toml"));
+        const fs::path pictures = sources.at(name) / "pictures";
+        EXPECT_EQ(fs::exists(folder / "pictures"), fs::exists(pictures));
+        if (fs::exists(pictures)) {
+            for (const auto& picture : fs::directory_iterator(pictures)) {
+                EXPECT_EQ(readAll(folder / "pictures" / picture.path().filename()),
+                          readAll(picture.path()))
+                    << picture.path();
+            }
+        }
+
+        const fs::path again = caseFolder() / (name + "-again.miv");
+        const ProgramRun pack = runProgram({"--pack", folder.string(), "-o", again.string()});
+        EXPECT_EQ(pack.status, 0) << pack.out << pack.err;
+        const content_set::OpenResult before = content_set::openTest(file.string());
+        const content_set::OpenResult after = content_set::openTest(again.string());
+        ASSERT_TRUE(before.test && after.test);
+        EXPECT_TRUE(content_writer::sameContent(before.test->set, after.test->set));
+        EXPECT_EQ(content_writer::picturesOf(*before.test),
+                  content_writer::picturesOf(*after.test));
+        ++unpacked;
+    }
+    EXPECT_EQ(unpacked, 2);
+}
+
+struct RefusedUnpack {
+    std::string name;
+    std::string test;    // beside the output: "trees.miv", the packed test, or "trees", a folder
+    std::string output;  // "full" holds a file, "pipe" is a named pipe
+    std::string says;    // a part of the message
+};
+
+void PrintTo(const RefusedUnpack& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RefusedUnpacks : public ::testing::TestWithParam<RefusedUnpack> {};
+
+TEST_P(RefusedUnpacks, WriteNothingAndSayWhatToDo) {
+    const RefusedUnpack& c = GetParam();
+    const fs::path work = caseFolder();
+    fs::remove_all(work);
+    fs::create_directories(work / "full");
+    std::ofstream(work / "full" / "mine.txt") << "mine";
+    ASSERT_EQ(::mkfifo((work / "pipe").c_str(), 0644), 0);
+    fs::copy(kSource + "/examples/trees", work / "trees", fs::copy_options::recursive);
+    fs::copy(fs::path(MIV_TEST_FILES_DIR) / "trees.miv", work / "trees.miv");
+    std::ofstream(work / "broken.miv") << "PK\x03\x04 not a whole archive";
+    const std::map<std::string, std::string> before = snapshot(work);
+
+    const ProgramRun unpack =
+        runProgram({"--unpack", (work / c.test).string(), "-o", (work / c.output).string()});
+    EXPECT_EQ(unpack.status, 1);
+    EXPECT_NE(unpack.out.find(c.says), std::string::npos) << unpack.out;
+    fs::remove(work / "stdout.txt");
+    fs::remove(work / "stderr.txt");
+    EXPECT_EQ(snapshot(work), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedUnpacks,
+    ::testing::Values(
+        RefusedUnpack{"IntoAFolderThatHoldsAFile", "trees.miv", "full", "is not empty"},
+        RefusedUnpack{"OntoANamedPipe", "pipe", "pipe", "exists and is no folder"},
+        RefusedUnpack{"OntoTheTestFileItself", "trees.miv", "trees.miv", "exists and is no folder"},
+        RefusedUnpack{"ATestFolder", "trees", "new", "is no packed test"},
+        RefusedUnpack{"AContentToml", "trees/content.toml", "new", "is no packed test"},
+        RefusedUnpack{"ADamagedTestFile", "broken.miv", "new", "broken.miv:1:1: "}),
+    [](const auto& info) { return info.param.name; });
 
 // The libraries each of the program's two executables loads when it starts: the launcher, which
 // checks and packs tests, none of Qt's; the player Qt's; neither libzip, which comes with the

@@ -84,7 +84,8 @@ struct OpenedTest {
     ContentSet set;
     std::shared_ptr<const TestSource> source;  // for the pictures, read on demand
     std::vector<Diagnostic> warnings;
-    std::string contentFile;  // how messages name content.toml ("trees.miv:content.toml")
+    std::string contentFile;    // how messages name content.toml ("trees.miv:content.toml")
+    std::string contentMember;  // its name in the source ("content.toml"), to read it again
 };
 
 // At most this many problems are listed; one more line counts the rest.
@@ -124,6 +125,20 @@ using HeldMembers = std::function<std::optional<std::string_view>(const std::str
 // built-in test, compiled in); messages name its members SHOWN_PLACE/NAME.
 OpenResult openHeldTest(const std::string& shownPlace, HeldMembers members,
                         const OpenOptions& options = {});
+
+// Reads and checks, as openTest, the test at PATH with TEXT in place of its content.toml (a
+// content.toml being mended in an editor): the pictures are still read from PATH's test. An empty
+// PATH gives a test of TEXT alone, whose pictures are missing.
+OpenResult openTestWithContent(const std::string& path, const std::string& text,
+                               const OpenOptions& options = {});
+
+// The content.toml text of TEST, read again through its source and bounded as the opening reads
+// it; none when it can no longer be read.
+std::optional<std::string> readContentText(const OpenedTest& test);
+
+// The content.toml text of the test at PATH, read as openTest reads it, for a test that does not
+// open (to be mended as text); none, and the reason in PROBLEM, when there is no such text.
+std::optional<std::string> readContentText(const std::string& path, Diagnostic& problem);
 
 // A picture read again: its bytes; or none, and when its file could not be read or failed the
 // checks, the error the opening would have given for it, at the place content.toml names the
