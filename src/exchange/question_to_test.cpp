@@ -12,6 +12,7 @@
 #include "html_text.h"
 #include "i18n.h"
 #include "layout_limits.h"
+#include "picture_encoding.h"
 
 namespace exchange {
 namespace {
@@ -25,15 +26,6 @@ constexpr int kPictureBoxHeight = layout::kPictureBoxHeight / layout::kTwipsPerP
 
 // A picture larger than this is no picture for a test (and would cost too much to decode).
 constexpr int kMaxSourcePixels = 8000;
-
-std::string jpegOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // Three colour components, as the reader wants; Qt's JPEG writer writes baseline.
-    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPEG", 90);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 // The text of an HTML or plain text: lines of HTML, or the plain text's lines.
 std::vector<std::string> linesOf(const QuestionText& text) {
@@ -119,17 +111,14 @@ std::pair<std::string, std::string> testPicture(const std::string& bytes,
                    {reader.errorString().toStdString()});
         return {};
     }
-    const auto fit = [&image](int width, int height) {
-        return image.width() <= width && image.height() <= height
-                   ? image
-                   : image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    };
-    const QImage single = fit(kPictureBoxWidth, kPictureBoxHeight);
+    using picture_encoding::baselineJpeg;
+    using picture_encoding::fittedWithin;
+    const QImage single = fittedWithin(image, kPictureBoxWidth, kPictureBoxHeight);
     std::string twice;
     if (image.width() > single.width() || image.height() > single.height()) {
-        twice = jpegOf(fit(2 * kPictureBoxWidth, 2 * kPictureBoxHeight));
+        twice = baselineJpeg(fittedWithin(image, 2 * kPictureBoxWidth, 2 * kPictureBoxHeight));
     }
-    return {jpegOf(single), twice};
+    return {baselineJpeg(single), twice};
 }
 
 std::string folderName(const std::string& name, std::size_t number) {

@@ -26,12 +26,9 @@
 #include "editor_texts.h"
 #include "i18n.h"
 #include "layout_limits.h"
+#include "picture_chooser.h"
 #include "program/program.h"
 
-#if __has_include("picture_chooser.h")
-#include "picture_chooser.h"  // picture chooser
-#define MIV_PICTURE_CHOOSER 1
-#endif
 
 namespace miv::qt {
 
@@ -302,15 +299,11 @@ void EditorWindow::choosePicture() {
     if (row < 0) {
         return;
     }
-#ifdef MIV_PICTURE_CHOOSER
     const std::optional<editor::ItemPicture> chosen = picture_chooser::choosePicture(
         this, document_->state().items[static_cast<std::size_t>(row)].picture);
     if (chosen) {
         document_->setPicture(static_cast<std::size_t>(row), *chosen);
     }
-#else
-    statusBar()->showMessage(q(i18n::tr("Pictures cannot be chosen in this build.")));
-#endif
 }
 
 void EditorWindow::removePicture() {
