@@ -60,6 +60,13 @@ class EditorWindow : public QMainWindow {
     QCheckBox* explainedBox() const { return explained_; }
     QLabel* itemMessageLabel() const { return itemMessages_; }
     QPlainTextEdit* unpairedEdit() const { return unpaired_; }
+    QComboBox* unpairedSideBox() const { return unpairedSide_; }
+    // The layout's numbers in pixels: 0 the window's width, 1 and 2 the left list's left edge and
+    // width, 3 and 4 the right list's.
+    QSpinBox* layoutBox(std::size_t index) const { return layout_.at(index); }
+    QLabel* thumbnailLabel() const { return thumbnail_; }
+    QPushButton* choosePictureButton() const { return choosePicture_; }
+    QPushButton* removePictureButton() const { return removePicture_; }
     QListWidget* messageList() const { return messages_; }
     ContentTextPage* textPage() const { return textPage_; }
     QAction* action(const char* name) const;
