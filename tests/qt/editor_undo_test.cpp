@@ -238,4 +238,28 @@ TEST(EditorUndo, EveryKindOfEditIsUndoneAndRedoneInOneStepThroughTheKeys) {
     }
 }
 
+// Keys in a cell being edited belong to the cell until it is committed: Ctrl+Z takes back the
+// typing there, not the step before, which may be in a field out of sight.
+TEST(EditorUndo, CtrlZInACellBeingEditedTakesBackItsTypingOnly) {
+    ShownEditor shown(startState());
+    EditorWindow& window = shown.window;
+    QTableWidget* table = window.itemTable();
+    retype(window.titleEdit(), QStringLiteral("Trees"));
+    const editor::TestState typedTitle = window.document().state();
+    table->setFocus();
+    table->setCurrentCell(1, 0);
+    QTest::keyClick(table, Qt::Key_F2);
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_NE(cell, table);
+    QTest::keyClick(cell, Qt::Key_End);
+    QTest::keyClicks(cell, QStringLiteral("xx"));
+    QTest::keyClick(cell, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(window.document().state() == typedTitle);
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // The cell's own undo took the typing back: the cell commits what it held before.
+    EXPECT_TRUE(window.document().state() == typedTitle);
+    expectShowsState(window);
+}
+
 }  // namespace

@@ -29,7 +29,6 @@
 #include "picture_chooser.h"
 #include "program/program.h"
 
-
 namespace miv::qt {
 
 namespace {
@@ -87,10 +86,13 @@ EditorWindow::EditorWindow(editor::OpenedForEditing opened, QWidget* parent)
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The text of a test that does not read keeps its own undo.
+    // The text of a test that does not read keeps its own undo, and so does a cell being edited:
+    // its typing is no edit of the document until it is committed, and Ctrl+Z there takes that
+    // typing back rather than a step the teacher does not see.
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
         isAncestorOf(static_cast<QWidget*>(watched)) &&
-        !textPage_->isAncestorOf(static_cast<QWidget*>(watched))) {
+        !textPage_->isAncestorOf(static_cast<QWidget*>(watched)) &&
+        !items_->viewport()->isAncestorOf(static_cast<QWidget*>(watched))) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
             key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {

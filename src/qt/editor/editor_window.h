@@ -73,7 +73,8 @@ class EditorWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    // Undo and redo keys in a field reach the document's undo, not the field's own.
+    // Undo and redo keys in a field reach the document's undo, not the field's own; a cell being
+    // edited keeps its own until it is committed.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
