@@ -37,26 +37,31 @@ for kind in untranslated fuzzy; do
     fi
 done
 
-# The placeholders a translation keeps: each {N} of the English text, no other. msgexec 0 gives
-# the translations one after another, each ended by a zero byte; emptied (msgfilter) and filled
-# with their English (msgen) first, the English texts in the same order.
-placeholders() {
-    local found="" n
-    for n in 1 2 3 4 5 6 7 8 9; do
-        [[ $1 == *"{$n}"* ]] && found+="{$n}"
-    done
-    printf '%s' "$found"
-}
-msgattrib --translated --no-fuzzy --no-obsolete "$work/merged.po" >"$work/translated.po"
-mapfile -d '' bulgarian < <(msgexec --input="$work/translated.po" 0)
-mapfile -d "" english < <(msgfilter --input="$work/translated.po" --keep-header sed -e d |
-    msgen - | msgexec --input=- 0)
-: >"$work/placeholders"
-for ((i = 1; i < ${#english[@]}; ++i)); do
-    if [ "$(placeholders "${english[i]}")" != "$(placeholders "${bulgarian[i]}")" ]; then
-        printf '%s\n  %s\n' "${english[i]}" "${bulgarian[i]}" >>"$work/placeholders"
-    fi
-done
+# The placeholders a translation keeps: each {N} of the English text, no other. One pass of awk
+# over the translated entries (a process a message made this test the slowest of the quick run).
+msgattrib --translated --no-fuzzy --no-obsolete --no-wrap "$work/merged.po" >"$work/translated.po"
+awk '
+    function placeholders(text,    found, n) {
+        found = ""
+        for (n = 1; n <= 9; ++n) {
+            if (index(text, "{" n "}") > 0) {
+                found = found "{" n "}"
+            }
+        }
+        return found
+    }
+    function finish() {
+        if (id != "" && placeholders(id) != placeholders(str)) {
+            printf "%s\n  %s\n", id, str
+        }
+        id = ""; str = ""; part = ""
+    }
+    /^msgid / { finish(); part = "id"; sub(/^msgid /, ""); id = $0; next }
+    /^msgstr / { part = "str"; sub(/^msgstr /, ""); str = $0; next }
+    /^"/ { if (part == "id") id = id $0; else if (part == "str") str = str $0; next }
+    { part = "" }
+    END { finish() }
+' "$work/translated.po" >"$work/placeholders"
 if [ -s "$work/placeholders" ]; then
     echo "FAILED: these translations lose or add placeholders:" >&2
     cat "$work/placeholders" >&2

@@ -56,6 +56,15 @@ QLabel* messageLabel(QWidget* parent) {
     return label;
 }
 
+// A field of texts, one a line: lines are never wrapped, so that what looks like a line is one.
+QPlainTextEdit* linesEdit(QWidget* parent) {
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setTabChangesFocus(true);
+    edit->setUndoRedoEnabled(false);  // the document's undo
+    return edit;
+}
+
 std::vector<std::string> lines(const QPlainTextEdit* edit) {
     std::vector<std::string> result;
     const QString text = edit->toPlainText();
@@ -139,9 +148,7 @@ QWidget* EditorWindow::buildGeneralFields() {
     siteMessage_ = messageLabel(box);
     form->addRow(labelFor(site_, i18n::tr("&Site address:"), box), site_);
     form->addRow(QString(), siteMessage_);
-    instruction_ = new QPlainTextEdit(box);
-    instruction_->setTabChangesFocus(true);
-    instruction_->setUndoRedoEnabled(false);  // the document's undo
+    instruction_ = linesEdit(box);
     instruction_->setMaximumHeight(fontMetrics().lineSpacing() * 6);
     instructionMessage_ = messageLabel(box);
     form->addRow(labelFor(instruction_, i18n::tr("I&nstruction (a line each):"), box),
@@ -206,9 +213,7 @@ QWidget* EditorWindow::buildItemDetails() {
     auto* column = new QVBoxLayout(box);
     itemMessages_ = messageLabel(box);
     column->addWidget(itemMessages_);
-    explanation_ = new QPlainTextEdit(box);
-    explanation_->setTabChangesFocus(true);
-    explanation_->setUndoRedoEnabled(false);  // the document's undo
+    explanation_ = linesEdit(box);
     column->addWidget(labelFor(explanation_, i18n::tr("Ex&planation (a line each):"), box));
     column->addWidget(explanation_, 1);
     explained_ = new QCheckBox(q(i18n::tr("Offered &by \"Обясни\"")), box);
@@ -238,9 +243,7 @@ QWidget* EditorWindow::buildUnpaired() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
-    unpaired_ = new QPlainTextEdit(box);
-    unpaired_->setTabChangesFocus(true);
-    unpaired_->setUndoRedoEnabled(false);  // the document's undo
+    unpaired_ = linesEdit(box);
     unpairedSide_ = new QComboBox(box);
     unpairedSide_->addItem(q(i18n::tr("on the right")));
     unpairedSide_->addItem(q(i18n::tr("on the left")));
