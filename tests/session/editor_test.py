@@ -50,7 +50,9 @@ def keys(*names):
 
 
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+    # Slowly: xdotool maps each Cyrillic letter to a spare key code of its own before it types it,
+    # and at a quicker pace a letter now and then is lost on the way.
+    subprocess.run(["xdotool", "type", "--delay", "100", text], check=True)
     time.sleep(0.1)
 
 
