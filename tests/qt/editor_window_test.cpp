@@ -216,6 +216,33 @@ TEST(EditorWindow, ItemKeysInTheTableEachMakeOneUndoStep) {
     }
 }
 
+// A new item's empty cells get their messages when the checks run, a moment after Ctrl+Insert has
+// opened the left cell for typing: what the teacher typed there meanwhile stays.
+TEST(EditorWindow, ChecksRunningWhileACellIsTypedKeepTheTyping) {
+    ShownEditor shown(soundState());
+    QTableWidget* table = shown.window.itemTable();
+    table->setFocus();
+    table->setCurrentCell(1, 0);
+    QTest::keyClick(table, Qt::Key_Insert, Qt::ControlModifier);
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, "Pinus");
+    shown.window.checkNow();
+    ASSERT_FALSE(table->item(2, 0)->data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+    EXPECT_EQ(line->text(), QStringLiteral("Pinus"));
+    QTest::keyClicks(line, " peuce");
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lefts(shown.window), (std::vector<std::string>{"Мента", "Лайка", "Pinus peuce"}));
+    // Undo still reaches an open cell: the text it brings back replaces the one shown there.
+    table->setCurrentCell(2, 0);
+    QTest::keyClick(table, Qt::Key_F2);
+    line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(line, nullptr);
+    shown.window.action("undo")->trigger();
+    EXPECT_EQ(line->text(), QString());
+}
+
 TEST(EditorWindow, SaveWritesTheTestBackWhereItCameFrom) {
     namespace fs = std::filesystem;
     QTemporaryDir work;

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "cell_delegate.h"
 #include "content_text_page.h"
 #include "editor_texts.h"
 #include "editor_window.h"
@@ -182,6 +183,7 @@ QWidget* EditorWindow::buildItems() {
     items_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     items_->setSelectionMode(QAbstractItemView::SingleSelection);
     items_->setTabKeyNavigation(false);
+    items_->setItemDelegate(new CellDelegate(items_));
     column->addWidget(
         labelFor(items_, i18n::tr("Ite&ms (left and right text of each pair):"), box));
     column->addWidget(items_);
