@@ -21,12 +21,15 @@
 #include <filesystem>
 
 #include "content_text_page.h"
+#include "editor_driving.h"
 #include "editor_window.h"
 #include "test_files.h"
 #include "views/main_window_view.h"
 
 namespace {
 
+using editor_driving::opened;
+using editor_driving::ShownEditor;
 using miv::qt::EditorWindow;
 
 // A sound test of two items: every required field written.
@@ -44,24 +47,6 @@ editor::TestState soundState() {
     }
     return state;
 }
-
-editor::OpenedForEditing opened(const editor::TestState& state) {
-    editor::OpenedForEditing result;
-    result.state = state;
-    return result;
-}
-
-// The window shown and active, so that focus and shortcuts work as on a desktop.
-class ShownEditor {
-  public:
-    explicit ShownEditor(const editor::TestState& state) : ShownEditor(opened(state)) {}
-    explicit ShownEditor(const editor::OpenedForEditing& test) : window(test) {
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    EditorWindow window;
-};
 
 // Commits TEXT (QTest types Latin-1 only) into the items table's cell at ROW, COLUMN through the
 // cell's own editor.

@@ -19,7 +19,7 @@ import time
 
 import pyatspi
 
-from checks import check, failures
+from checks import check, failures, verdict
 
 
 def wait_for(find, what, attempts=300):
@@ -135,11 +135,7 @@ def main():
         process.wait()
     # It ran until it was asked to end: no crash, no sanitizer's abort on the way.
     check(still_running, "the program still ran at the end (status %s)" % process.returncode)
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    print("every check held")
-    return 0
+    return verdict()
 
 
 def run(process, name):

@@ -23,7 +23,7 @@ import time
 import pyatspi
 
 from accessibility_test import children, descendants, wait_for
-from checks import check, failures
+from checks import check, failures, verdict
 from screen_reader_test import Listener, keys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -152,11 +152,7 @@ def main():
                     with open(path, encoding="utf-8", errors="replace") as f:
                         print("".join(f.readlines()[-40:]))
         shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    print("every check held")
-    return 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ import time
 import pyatspi
 
 from accessibility_test import children, descendants, named, wait_for
-from checks import check, failures
+from checks import check, failures, verdict
 
 TITLE = "MIV по Биология - иглолистни дървета"
 SITE = "miv-uchebni.example"
@@ -168,11 +168,7 @@ def main():
             check_saved(program, environment, saved)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    print("every check held")
-    return 0
+    return verdict()
 
 
 def run_editor(program, environment, arguments, steps):

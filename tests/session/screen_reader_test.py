@@ -20,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from checks import check, failures
+from checks import check, failures, verdict
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -170,11 +170,7 @@ def main():
             print("kept", work)
         else:
             shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    print("every check held")
-    return 0
+    return verdict()
 
 
 def check_name_events(path):
